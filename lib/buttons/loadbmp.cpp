@@ -7,6 +7,8 @@
 #include <cstring>
 #include <memory>
 
+#include "runtime/diagnostics.h"
+
 namespace ziru::buttons {
 
 using namespace ziru::platform;
@@ -26,7 +28,14 @@ HBITMAP LOADBMPFROMFILE(const std::string& FILENAME, HPALETTE& PAL) {
     // The loader reads from the file named; no module resources are involved.
     const HBITMAP RESULT = LoadImageA(HINSTANCE(), SZFILENAME.c_str(), IMAGE_BITMAP, 0, 0,
                                       LR_LOADFROMFILE | LR_CREATEDIBSECTION);
-    if (!RESULT) return HBITMAP();
+    if (!RESULT) {
+        if (runtime::DiagnosticsOn()) {
+            std::string reason = runtime::FileProblem(SZFILENAME.c_str());
+            if (reason.empty()) reason = "not a BMP file the bitmap loader can read";
+            runtime::Diagnose("picture", FILENAME, reason);
+        }
+        return HBITMAP();
+    }
 
     BITMAP BM;
     GetObjectA(AsObject(RESULT), sizeof(BITMAP), &BM);

@@ -5,8 +5,10 @@
 #include <GL/glu.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "platform/win.h"
+#include "runtime/diagnostics.h"
 #include "texture/byte_file.h"
 
 namespace ziru::texture {
@@ -55,8 +57,32 @@ void ADDMIPMAPSTEXTURE(std::int32_t FORMAT, std::int32_t WIDTH, std::int32_t HEI
     }
 }
 
+namespace {
+
+// Why a BMP texture got no image, for the diagnostics: DEPTH is what the
+// header probe found, LOADED whether the bitmap loader gave usable pixels.
+void DiagnoseBmp(const char* BMPFILE, std::int32_t DEPTH, bool LOADED) {
+    if (!runtime::DiagnosticsOn()) return;
+    std::string reason = runtime::FileProblem(BMPFILE);
+    if (reason.empty()) {
+        if (DEPTH == 0) {
+            reason = "not a BMP file (no \"BM\" signature, a core header or too short)";
+        } else if (DEPTH != 24 && DEPTH != 32) {
+            reason = "unsupported depth of " + std::to_string(DEPTH) + " bits (24 or 32 only)";
+        } else if (!LOADED) {
+            reason = "the bitmap loader refused it (malformed or unsupported pixel data)";
+        } else {
+            return;
+        }
+    }
+    runtime::Diagnose("texture", BMPFILE != nullptr ? BMPFILE : "", reason);
+}
+
+}  // namespace
+
 void TEXTURELOADID(const char* BMPFILE, std::int32_t NUM) {
     std::int32_t FORMAT = GETBMPDEPTH(BMPFILE);
+    const std::int32_t DEPTH = FORMAT;
     const platform::HBITMAP BMP = platform::LoadImageA(
         platform::GetModuleHandleA(nullptr), BMPFILE, platform::IMAGE_BITMAP, 0, 0,
         platform::LR_LOADFROMFILE | platform::LR_LOADTRANSPARENT | platform::LR_CREATEDIBSECTION);
@@ -70,6 +96,7 @@ void TEXTURELOADID(const char* BMPFILE, std::int32_t NUM) {
         SBITMAP.bmBitsPixel != FORMAT) {
         FORMAT = 0;
     }
+    if (FORMAT != 24 && FORMAT != 32) DiagnoseBmp(BMPFILE, DEPTH, FORMAT != 0);
     const std::int32_t width = SBITMAP.bmWidth;
     const std::int32_t height = SBITMAP.bmHeight < 0 ? -SBITMAP.bmHeight : SBITMAP.bmHeight;
     auto* BITS = static_cast<std::uint8_t*>(SBITMAP.bmBits);

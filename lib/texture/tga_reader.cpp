@@ -17,6 +17,7 @@
 #include <cstring>
 
 #include "platform/win.h"
+#include "runtime/diagnostics.h"
 
 namespace ziru::texture {
 
@@ -28,8 +29,14 @@ const runtime::BoundedArray<std::uint8_t, 0, 11> CTGACOMPARE{{0, 0, 10, 0, 0, 0,
 
 namespace {
 
+// The file LOADTGA is reading, for the diagnostics.
+const char* READING = "";
+
+// Every failure of the reader: its message box, and with diagnostics on the
+// same text as the reason of a line on standard error.
 void Show(const char* text, const char* caption = "ERROR") {
     platform::MessageBoxA(platform::HWND(), text, caption, 0);
+    runtime::Diagnose("texture", READING, text);
 }
 
 // ===== Pixel conversion ====================================================
@@ -254,6 +261,10 @@ bool LOADCOMPRESSEDTGA(TGATEXTURE& TEXTURE, const std::string& /*FILENAME*/) {
 
 bool LOADTGA(TGATEXTURE& TEXTURE, const std::string& FILENAME) {
     const std::string name = FILENAME.substr(0, 255);
+    READING = name.c_str();
+    struct Done {
+        ~Done() { READING = ""; }
+    } done;
     if (!OpenByteFile(FTGA, name.c_str())) {
         Show("Could not open texture file");
         return false;

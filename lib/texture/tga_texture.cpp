@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "runtime/diagnostics.h"
 #include "texture/bmp_texture.h"
 #include "texture/byte_file.h"
 
@@ -14,7 +15,12 @@ namespace ziru::texture {
 runtime::BoundedArray<TGATEXTURE, 0, 200> TEXTURETGA2;
 
 void TEXTURELOADTGAID(const std::string& TGAFILE, std::int32_t NUM) {
-    if (!FileExists(TGAFILE.c_str())) return;
+    if (!FileExists(TGAFILE.c_str())) {
+        // The reader is never asked: a missing file shows no message.
+        if (runtime::DiagnosticsOn())
+            runtime::Diagnose("texture", TGAFILE, runtime::FileProblem(TGAFILE.c_str()));
+        return;
+    }
     TGATEXTURE& slot = TEXTURETGA2[NUM];
     if (!LOADTGA(slot, TGAFILE)) return;
     glEnable(GL_TEXTURE_2D);

@@ -3,8 +3,10 @@
 // and the fatal-error exit.
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "buttons/hoverbutton.h"
+#include "runtime/diagnostics.h"
 #include "window/window.h"
 
 namespace ziru::window {
@@ -49,20 +51,31 @@ constexpr UINT kStatusBarId = 30482;
 constexpr DWORD kFormatFlags = PFD_DOUBLEBUFFER | PFD_STEREO | PFD_DRAW_TO_WINDOW |
                                PFD_SUPPORT_OPENGL | PFD_GENERIC_FORMAT | PFD_GENERIC_ACCELERATED;
 
+// A cursor (or icon) file; with diagnostics on, a failure says why.
+HCURSOR CursorFromFile(const char* what, const char* file) {
+    const HCURSOR cursor = LoadCursorFromFileA(file);
+    if (!cursor && runtime::DiagnosticsOn()) {
+        std::string reason = runtime::FileProblem(file);
+        if (reason.empty()) reason = "not a cursor file the platform can decode";
+        runtime::Diagnose(what, file != nullptr ? file : "", reason);
+    }
+    return cursor;
+}
+
 // The class cursor of each cursor kind (FILECURSOR is loaded from a file).
 HCURSOR ClassCursor(std::int32_t kind) {
     static constexpr std::uint32_t kIds[] = {
         0,           IDC_ARROW, IDC_IBEAM,    IDC_WAIT,        IDC_CROSS,  IDC_UPARROW,
         IDC_SIZE,    0,         IDC_SIZENWSE, IDC_SIZENESW,    IDC_SIZEWE, IDC_SIZENS,
         IDC_SIZEALL, IDC_NO,    IDC_HAND,     IDC_APPSTARTING, IDC_HELP};
-    if (kind == FILECURSOR) return LoadCursorFromFileA(CURSORFILE);
+    if (kind == FILECURSOR) return CursorFromFile("cursor", CURSORFILE);
     if (kind < ARROW || kind > HELP) return HCURSOR();
     return LoadCursorA(HINSTANCE(), kIds[kind]);
 }
 
 HICON ClassIcon(std::int32_t kind) {
     if (kind == GENERIC) return LoadIconA(HINSTANCE(), IDI_APPLICATION);
-    if (kind == FILEICON) return HICON(LoadCursorFromFileA(ICONFILE).value);
+    if (kind == FILEICON) return HICON(CursorFromFile("icon", ICONFILE).value);
     return HICON();
 }
 

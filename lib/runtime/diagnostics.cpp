@@ -1,0 +1,46 @@
+// Diagnostics on request: one line on standard error per failed load.
+#include "runtime/diagnostics.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace ziru::runtime {
+
+bool DiagnosticsOn() {
+    const char* value = std::getenv("ZIRU_DIAGNOSTICS");
+    return value != nullptr && value[0] != '\0' && std::strcmp(value, "0") != 0;
+}
+
+void Diagnose(std::string_view what, std::string_view file, std::string_view reason) {
+    if (!DiagnosticsOn()) return;
+    std::string line = "ziru: ";
+    line.append(what).append(" \"").append(file).append("\" not loaded: ").append(reason);
+    line.push_back('\n');
+    // One write, so that lines from a program's other output do not mix in.
+    std::fflush(stderr);
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fflush(stderr);
+}
+
+std::string FileProblem(const char* file) {
+    if (file == nullptr || file[0] == '\0') return "no file name";
+    const int fd = open(file, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::strerror(errno);
+    struct stat info {};
+    std::string problem;
+    if (fstat(fd, &info) != 0) {
+        problem = std::strerror(errno);
+    } else if (S_ISDIR(info.st_mode)) {
+        problem = std::strerror(EISDIR);
+    }
+    close(fd);
+    return problem;
+}
+
+}  // namespace ziru::runtime
