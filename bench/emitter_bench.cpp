@@ -1,9 +1,12 @@
 // Times the particle emitter: ADDEMISSION on a full emitter (100 live
 // particles) drawing into an 800 x 600 offscreen context, as the flame scene
 // draws it (textured, additive), and as untextured discs. Each batch of
-// calls ends with glFinish so the time covers the GPU work; the median of
-// several batches is reported, and so is the number of heap allocations
-// made inside the timed loop, which must be 0.
+// calls ends with glFinish so the time covers the GPU work. The two kinds
+// run in interleaved rounds of one batch each (bench/rounds.h); printed are
+// the median over the rounds with its range, and the number of heap
+// allocations made inside the timed loops, which must be 0.
+//
+// Usage: emitter_bench [--rounds N]   (default 9)
 #include <GL/gl.h>
 #include <SDL.h>
 
@@ -16,6 +19,7 @@
 
 #include "effects/emitter.h"
 #include "render/render.h"
+#include "rounds.h"
 #include "window/window.h"
 
 namespace {
@@ -44,7 +48,6 @@ using ziru::effects::TFX_EMISSION;
 
 constexpr int WIDTH = 800, HEIGHT = 600;
 constexpr int CALLS_PER_BATCH = 100;
-constexpr int BATCHES = 9;
 
 // A soft round glow, the kind of texture a flame is drawn with.
 void BindGlowTexture() {
@@ -75,42 +78,35 @@ void Call(TFX_EMISSION& emitter, bool texture) {
                         true);
 }
 
-void Measure(const char* label, bool texture) {
-    static TFX_EMISSION emitter;
-    emitter = TFX_EMISSION{};
-    // Warm-up: fill all 100 slots and let the driver settle.
+// A full emitter: all 100 slots live, the driver settled.
+void WarmUp(TFX_EMISSION& emitter, bool texture) {
     for (int i = 0; i < 300; ++i) Call(emitter, texture);
     glFinish();
     if (emitter.EMISSIONGEN != 100) {
         std::fprintf(stderr, "emitter not full: %d slots\n", emitter.EMISSIONGEN);
         std::exit(1);
     }
+}
 
-    std::vector<double> seconds;
-    seconds.reserve(BATCHES);
-    const unsigned long long allocations_before = allocations;
-    for (int batch = 0; batch < BATCHES; ++batch) {
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < CALLS_PER_BATCH; ++i) Call(emitter, texture);
-        glFinish();
-        const auto stop = std::chrono::steady_clock::now();
-        seconds.push_back(std::chrono::duration<double>(stop - start).count());
-    }
-    const unsigned long long allocated = allocations - allocations_before;
+// Particles per second over one batch of calls.
+double Batch(TFX_EMISSION& emitter, bool texture) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < CALLS_PER_BATCH; ++i) Call(emitter, texture);
+    glFinish();
+    const auto stop = std::chrono::steady_clock::now();
+    return 100.0 * CALLS_PER_BATCH / std::chrono::duration<double>(stop - start).count();
+}
 
-    std::sort(seconds.begin(), seconds.end());
-    const double median = seconds[BATCHES / 2];
-    const double particles = 100.0 * CALLS_PER_BATCH;
-    std::printf(
-        "%-18s %8.0f particles/s  %6.2f us/particle  %6.3f ms/call (min %.3f, max %.3f)  "
-        "heap allocations in timed loop: %llu\n",
-        label, particles / median, median / particles * 1e6, median / CALLS_PER_BATCH * 1e3,
-        seconds.front() / CALLS_PER_BATCH * 1e3, seconds.back() / CALLS_PER_BATCH * 1e3, allocated);
+void Report(const char* label, const std::vector<double>& rates) {
+    const bench::Spread rate = bench::Summarize(rates);
+    std::printf("%-18s %28s particles/s  %6.2f us/particle\n", label,
+                bench::Format(rate, 0).c_str(), 1e6 / rate.median);
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const int rounds = bench::TakeRounds(argc, argv, 9);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "SDL video: %s\n", SDL_GetError());
         return 1;
@@ -137,8 +133,27 @@ int main() {
     glRotatef(30, 1, 0, 0);
     BindGlowTexture();
 
-    Measure("textured, additive", true);
-    Measure("discs, additive", false);
+    static TFX_EMISSION textured, discs;
+    WarmUp(textured, true);
+    WarmUp(discs, false);
+    // One untimed round: switching between the two kinds makes the driver
+    // build its variants once (its compiler allocates).
+    Batch(textured, true);
+    Batch(discs, false);
+    std::vector<double> texturedRates, discRates;
+    texturedRates.reserve(rounds);
+    discRates.reserve(rounds);
+    const unsigned long long allocationsBefore = allocations;
+    for (int round = 0; round < rounds; ++round) {
+        texturedRates.push_back(Batch(textured, true));
+        discRates.push_back(Batch(discs, false));
+    }
+    const unsigned long long allocated = allocations - allocationsBefore;
+    std::printf("median (min-max) of %d interleaved rounds of %d calls each\n", rounds,
+                CALLS_PER_BATCH);
+    Report("textured, additive", texturedRates);
+    Report("discs, additive", discRates);
+    std::printf("heap allocations in the timed loops: %llu\n", allocated);
 
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);

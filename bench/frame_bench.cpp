@@ -7,8 +7,10 @@
 //       live particles of the same kind of emitters, their billboards worked
 //       out on the CPU and drawn in one vertex-array call;
 //   (d) the demo's scene with 30 flames instead of 3.
-// Run it with the texture files in the working directory:
-//   cd assets && ../build/bench/frame_bench [frames-per-run] [runs]
+// The cases run in interleaved rounds (bench/rounds.h); each figure is the
+// median over the rounds with its range. Run it with the texture files in
+// the working directory:
+//   cd assets && ../build/bench/frame_bench [frames-per-round] [--rounds N]
 #include <GL/gl.h>
 
 #include <algorithm>
@@ -22,6 +24,7 @@
 #include "effects/flame/flame.h"
 #include "platform/win.h"
 #include "render/render.h"
+#include "rounds.h"
 #include "runtime/runtime.h"
 #include "scene.h"
 #include "texture/bmp_texture.h"
@@ -171,18 +174,12 @@ double SecondsPerFrame(const std::function<void()>& frame, int frames) {
     return std::chrono::duration<double>(Clock::now() - start).count() / frames;
 }
 
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
+    const int rounds = bench::TakeRounds(argc, argv, 5);
     const int frames = argc > 1 ? std::max(10, std::atoi(argv[1])) : 200;
-    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-
     window::OGLWINDOWSETTING(window::ARROW, "", window::GENERIC, "");
     window::CREATEOGLWINDOW("Esempio di fiamme con ZirUzodo", 800, 600, 32, false);
     app::SceneSetup();
@@ -192,11 +189,10 @@ int main(int argc, char** argv) {
     std::vector<Vertex> vertices;
     vertices.reserve(30 * 100 * 4);
     float idealTime = 0, manyTime = 0;
-
     struct Case {
         const char* name;
         std::function<void()> frame;
-        std::vector<double> seconds;
+        std::vector<double> fps;
     };
     std::vector<Case> cases = {
         {"(a) empty frame", [] { glClear(GL_COLOR_BUFFER_BIT); }, {}},
@@ -204,22 +200,31 @@ int main(int argc, char** argv) {
         {"(c) ideal renderer", [&] { DrawIdeal(ideal, idealTime += 0.05f, vertices); }, {}},
         {"(d) 30 flames", [&] { DrawManyFlames(many, manyTime += 0.05f); }, {}},
     };
-
     // Warm-up: every emitter full (109 calls) and the driver's caches warm.
     for (Case& c : cases) SecondsPerFrame(c.frame, 150);
-    for (int run = 0; run < runs; ++run) {
-        for (Case& c : cases) c.seconds.push_back(SecondsPerFrame(c.frame, frames));
+    std::vector<double> sceneToIdeal, manyToScene;
+    for (int round = 0; round < rounds; ++round) {
+        double seconds[4];
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            seconds[i] = SecondsPerFrame(cases[i].frame, frames);
+            cases[i].fps.push_back(1 / seconds[i]);
+        }
+        sceneToIdeal.push_back(seconds[2] / seconds[1]);
+        manyToScene.push_back(seconds[3] / seconds[1]);
     }
 
-    std::printf("frame_bench: 800 x 600, offscreen, %d runs of %d frames, medians\n", runs, frames);
-    std::vector<double> median;
+    std::printf("frame_bench: 800 x 600, offscreen, %d interleaved rounds of %d frames,\n", rounds,
+                frames);
+    std::printf("median (min-max) over the rounds\n");
     for (Case& c : cases) {
-        median.push_back(Median(c.seconds));
-        std::printf("  %-20s %8.1f fps %8.3f ms/frame\n", c.name, 1 / median.back(),
-                    1000 * median.back());
+        const bench::Spread fps = bench::Summarize(c.fps);
+        std::printf("  %-20s %26s fps  %7.2f ms/frame\n", c.name, bench::Format(fps, 1).c_str(),
+                    1000 / fps.median);
     }
-    std::printf("  (b)/(c) frame rate ratio: %.2f\n", median[2] / median[1]);
-    std::printf("  time(d)/time(b):          %.2f\n", median[3] / median[1]);
+    std::printf("  (b)/(c) frame rate ratio: %s\n",
+                bench::Format(bench::Summarize(sceneToIdeal), 2).c_str());
+    std::printf("  time(d)/time(b):          %s\n",
+                bench::Format(bench::Summarize(manyToScene), 2).c_str());
     window::DELETEOGLWINDOW();
     return 0;
 }

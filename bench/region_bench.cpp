@@ -1,7 +1,11 @@
 // BITMAPTOREGION on a 2000 x 2000 picture of about a million opaque runs in
 // random places, against one pixman_region32_init_rects over the same
 // rectangles: the whole call (file read, blit, scan, batches and joins) is
-// to stay within a small multiple of building the region in one go.
+// to stay within a small multiple of building the region in one go. The
+// two run in interleaved rounds (bench/rounds.h); printed are the median
+// over the rounds with its range, the ratio formed within each round.
+//
+// Usage: region_bench [--rounds N]   (default 7)
 #include <pixman.h>
 
 #include <unistd.h>
@@ -15,13 +19,13 @@
 #include <vector>
 
 #include "buttons/bitmapregion.h"
+#include "rounds.h"
 
 namespace p = ziru::platform;
 
 namespace {
 
 constexpr int kSize = 2000;
-constexpr int kRepeats = 5;
 
 double Seconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double>(d).count();
@@ -29,7 +33,8 @@ double Seconds(std::chrono::steady_clock::duration d) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const int rounds = bench::TakeRounds(argc, argv, 7);
     // Each pixel opaque (black) or magenta with even odds: ~W/4 runs a row.
     std::mt19937 random(12345);
     std::vector<bool> opaque(static_cast<std::size_t>(kSize) * kSize);
@@ -79,13 +84,12 @@ int main() {
     }
     close(fd);
 
-    double best = 1e9;
-    double bestPixman = 1e9;
+    std::vector<double> ours, pixman, ratio;
     int rects = 0;
-    for (int i = 0; i < kRepeats; ++i) {
+    for (int i = 0; i < rounds; ++i) {
         auto start = std::chrono::steady_clock::now();
         const p::HRGN region = ziru::buttons::BITMAPTOREGION(path, 0xFF00FF, 1);
-        best = std::min(best, Seconds(std::chrono::steady_clock::now() - start));
+        ours.push_back(Seconds(std::chrono::steady_clock::now() - start));
         if (!region) {
             std::fprintf(stderr, "region_bench: BITMAPTOREGION failed\n");
             return 1;
@@ -96,14 +100,18 @@ int main() {
         start = std::chrono::steady_clock::now();
         pixman_region32_t once;
         pixman_region32_init_rects(&once, boxes.data(), static_cast<int>(boxes.size()));
-        bestPixman = std::min(bestPixman, Seconds(std::chrono::steady_clock::now() - start));
+        pixman.push_back(Seconds(std::chrono::steady_clock::now() - start));
         pixman_region32_fini(&once);
+        ratio.push_back(ours.back() / pixman.back());
     }
     unlink(path);
     std::printf("picture %d x %d, %zu runs, region of %d rectangles\n", kSize, kSize, boxes.size(),
                 rects);
-    std::printf("BITMAPTOREGION (file to region): %.4f s\n", best);
-    std::printf("pixman_region32_init_rects once: %.4f s\n", bestPixman);
-    std::printf("ratio: %.2f\n", best / bestPixman);
+    std::printf("median (min-max) of %d interleaved rounds\n", rounds);
+    std::printf("BITMAPTOREGION (file to region): %s s\n",
+                bench::Format(bench::Summarize(ours), 4).c_str());
+    std::printf("pixman_region32_init_rects once: %s s\n",
+                bench::Format(bench::Summarize(pixman), 4).c_str());
+    std::printf("ratio: %s\n", bench::Format(bench::Summarize(ratio), 2).c_str());
     return 0;
 }

@@ -1,9 +1,10 @@
 // Decoding speed of the TGA reader against stb_image: 4096 x 4096 images,
 // 24 and 32 bits, uncompressed and run-length (flat and noisy spans mixed),
-// written to a temp folder, each decoded by both readers in turn. Prints the
-// median output MB/s of each and the ratio ours / stb.
+// written to a temp folder. Each round decodes every file with both readers
+// in turn (bench/rounds.h); printed are the output MB/s of each and the
+// ratio ours / stb, as the median over the rounds with its range.
 //
-// Usage: tga_bench [runs]   (default 7)
+// Usage: tga_bench [--rounds N]   (default 7)
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -21,6 +22,7 @@
 #include <stb/stb_image.h>
 
 #include "platform/win.h"
+#include "rounds.h"
 #include "support/tga_rle.h"
 #include "texture/tga_reader.h"
 
@@ -85,15 +87,12 @@ double Seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    const int rounds = bench::TakeRounds(argc, argv, 7);
+    // The count alone, as "tga_bench 9", is read as the number of rounds too.
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : rounds;
     ziru::platform::SetMessageBoxResponder([](const ziru::platform::MessageBoxCall& call) {
         std::fprintf(stderr, "%s: %s\n", call.caption.c_str(), call.text.c_str());
         return 1;
@@ -116,29 +115,36 @@ int main(int argc, char** argv) {
                  {"raw32.tga", false, 32},
                  {"rle24.tga", true, 24},
                  {"rle32.tga", true, 32}};
-    std::printf("%-10s %12s %12s %8s   (median of %d, output MB/s)\n", "file", "ours", "stb",
-                "ratio", runs);
-    for (const Case& c : cases) {
-        const std::string path = WriteTga(dir, c.name, c.rle, c.bits);
-        const double megabytes = double(kSize) * kSize * (c.bits / 8) / 1e6;
-        std::vector<double> ours, stb;
-        for (int run = 0; run < runs; ++run) {
+    std::vector<std::string> paths;
+    for (const Case& c : cases) paths.push_back(WriteTga(dir, c.name, c.rle, c.bits));
+    const std::size_t count = std::size(cases);
+    std::vector<std::vector<double>> ours(count), stb(count), ratio(count);
+    for (int run = 0; run < runs; ++run) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const double megabytes = double(kSize) * kSize * (cases[i].bits / 8) / 1e6;
             auto start = std::chrono::steady_clock::now();
             ziru::texture::TGATEXTURE texture;
-            if (!ziru::texture::LOADTGA(texture, path)) return 1;
+            if (!ziru::texture::LOADTGA(texture, paths[i])) return 1;
             std::free(texture.IMAGEDATA);
-            ours.push_back(megabytes / Seconds(start));
+            ours[i].push_back(megabytes / Seconds(start));
 
             start = std::chrono::steady_clock::now();
             int w, h, n;
-            stbi_uc* pixels = stbi_load(path.c_str(), &w, &h, &n, 0);
+            stbi_uc* pixels = stbi_load(paths[i].c_str(), &w, &h, &n, 0);
             if (pixels == nullptr) return 1;
             stbi_image_free(pixels);
-            stb.push_back(megabytes / Seconds(start));
+            stb[i].push_back(megabytes / Seconds(start));
+            ratio[i].push_back(ours[i].back() / stb[i].back());
         }
-        const double a = Median(ours), b = Median(stb);
-        std::printf("%-10s %12.0f %12.0f %7.2fx\n", c.name, a, b, a / b);
-        std::remove(path.c_str());
+    }
+    std::printf("output MB/s, median (min-max) of %d interleaved rounds\n", runs);
+    std::printf("%-10s %22s %22s %20s\n", "file", "ours", "stb", "ours/stb");
+    for (std::size_t i = 0; i < count; ++i) {
+        std::printf("%-10s %22s %22s %20s\n", cases[i].name,
+                    bench::Format(bench::Summarize(ours[i]), 0).c_str(),
+                    bench::Format(bench::Summarize(stb[i]), 0).c_str(),
+                    bench::Format(bench::Summarize(ratio[i]), 2).c_str());
+        std::remove(paths[i].c_str());
     }
     rmdir(dir.c_str());
     return 0;
