@@ -31,3 +31,27 @@ ziru_build() {
     cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
     cmake --build "$dir" -j"$(nproc)"
 }
+
+# ziru_build_quietly DIR LOG TARGET...: builds only TARGET... into DIR (or
+# build/) with one line of progress, the whole output kept in DIR/LOG and
+# shown when the build fails. The tree is configured only when DIR has no
+# configuration yet; after that the build itself notices changed CMake files.
+ziru_build_quietly() {
+    local dir="$1" log="$1/$2"
+    shift 2
+    mkdir -p "$dir"
+    printf 'Building %s into %s/ ... ' "$*" "$dir"
+    : >"$log"
+    if [ ! -f "$dir/CMakeCache.txt" ] &&
+        ! cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >>"$log" 2>&1; then
+        echo "failed to configure; the log ($log) ends:"
+        tail -n 40 "$log"
+        exit 1
+    fi
+    if ! cmake --build "$dir" -j"$(nproc)" --target "$@" >>"$log" 2>&1; then
+        echo "failed; the log ($log) ends:"
+        tail -n 60 "$log"
+        exit 1
+    fi
+    echo "done (log: $log)"
+}
