@@ -13,7 +13,8 @@ function(ziru_library name)
         ziru_install(ziru_${name} ${name})
         return()
     endif()
-    add_library(ziru_${name} STATIC ${ARG_SOURCES})
+    # Static or shared as BUILD_SHARED_LIBS says (cmake/ZiruPackaging.cmake).
+    add_library(ziru_${name} ${ARG_SOURCES})
     add_library(ziru::${name} ALIAS ziru_${name})
     target_include_directories(ziru_${name} PUBLIC
         $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/lib>
@@ -27,11 +28,19 @@ endfunction()
 # ziru_install(TARGET NAME): TARGET joins the installed package as
 # ziru::NAME (the same name as its alias inside this tree). The headers are
 # installed once for the whole tree (see the top-level CMakeLists.txt).
+# A shared library gets the project's version and a soname of its major
+# version; it belongs to the "libs" component, its development link to "dev".
 function(ziru_install target name)
     set_target_properties(${target} PROPERTIES EXPORT_NAME ${name})
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "SHARED_LIBRARY")
+        set_target_properties(${target} PROPERTIES
+            VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
+    endif()
     if(ZIRU_INSTALL)
         install(TARGETS ${target} EXPORT ziruTargets
-            ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+            ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
+            LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT libs NAMELINK_COMPONENT dev
             INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ziru)
     endif()
 endfunction()

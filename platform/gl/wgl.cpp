@@ -2,6 +2,14 @@
 // native window remade for the chosen format, contexts in a handle table of
 // their own so that a dead handle is refused, and the swap with its
 // compositing step.
+#include <GL/gl.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/core/core.h"
 #include "platform/core/handles.h"
 #include "platform/core/internal.h"
 #include "platform/gdi/dc.h"
@@ -162,10 +170,47 @@ HDC wglGetCurrentDC() {
     return CurrentState().dc;
 }
 
+// ===== Frame dump ============================================================
+// For tests of whole programs: ZIRU_FRAME_DUMP="N:FILE" writes the picture
+// of the N-th buffer swap (counting from 1, children composited) to FILE as
+// a binary PPM, the client area top row first. Unreadable values are ignored.
+
+namespace {
+
+void DumpFrame(HWND window) {
+    static const char* spec = std::getenv("ZIRU_FRAME_DUMP");
+    static long swaps = 0;
+    if (spec == nullptr) return;
+    char* colon = nullptr;
+    const long frame = std::strtol(spec, &colon, 10);
+    if (colon == nullptr || *colon != ':' || colon[1] == '\0' || ++swaps != frame) return;
+    RECT client{};
+    GetClientRect(window, &client);
+    const int width = client.right - client.left, height = client.bottom - client.top;
+    if (width <= 0 || height <= 0) return;
+    std::vector<unsigned char> rgb(static_cast<std::size_t>(width) * height * 3);
+    GLint pack = 4;
+    glGetIntegerv(GL_PACK_ALIGNMENT, &pack);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    glPixelStorei(GL_PACK_ALIGNMENT, pack);
+    FILE* file = std::fopen(colon + 1, "wb");
+    if (file == nullptr) return;
+    std::fprintf(file, "P6\n%d %d\n255\n", width, height);
+    // GL reads rows bottom-up; the picture file stores them top-down.
+    for (int y = height - 1; y >= 0; --y)
+        std::fwrite(&rgb[static_cast<std::size_t>(y) * width * 3], 1,
+                    static_cast<std::size_t>(width) * 3, file);
+    std::fclose(file);
+}
+
+}  // namespace
+
 BOOL SwapBuffers(HDC dc) {
     detail::Window* w = WindowOf(dc);
     if (w == nullptr || w->native == nullptr || w->pixelFormat == 0) return FALSE;
     detail::CompositeChildren(w->handle);
+    DumpFrame(w->handle);
     return backend::SwapWindow(w->native) ? TRUE : FALSE;
 }
 

@@ -31,15 +31,22 @@ foreach(file ${inc}/window/window.h ${inc}/platform/win.h ${inc}/effects/flame/f
         message(FATAL_ERROR "not installed: ${file}")
     endif()
 endforeach()
+# Static libraries, or shared ones with their development links.
 foreach(name platform runtime window render texture effects flame buttons)
-    if(NOT EXISTS ${prefix}/${lib}/libziru_${name}.a)
-        message(FATAL_ERROR "not installed: libziru_${name}.a")
+    if(ZIRU_SHARED)
+        set(library ${lib}/libziru_${name}.so)
+    else()
+        set(library ${lib}/libziru_${name}.a)
+    endif()
+    if(NOT EXISTS ${prefix}/${library})
+        message(FATAL_ERROR "not installed: ${library}")
     endif()
 endforeach()
-# Nothing but the library: no programs, no tests.
-file(GLOB extras ${prefix}/bin/* ${prefix}/${lib}/libziru_app*)
+# The demo's program is installed (tests/install/install_demo_test.cmake
+# runs it), the scene library, tools and tests are not.
+file(GLOB extras ${prefix}/${lib}/libziru_app* ${prefix}/bin/*test* ${prefix}/bin/snapshot)
 if(extras)
-    message(FATAL_ERROR "installed beyond the library: ${extras}")
+    message(FATAL_ERROR "installed beyond the library and the demo: ${extras}")
 endif()
 
 # ===== A host program with find_package ======================================
@@ -53,7 +60,7 @@ project(host LANGUAGES CXX)
 set(CMAKE_CXX_STANDARD 20)
 find_package(ziru 0.1 REQUIRED)
 add_executable(host_flame ${ZIRU_SOURCE_DIR}/examples/host/host_flame.cpp)
-target_link_libraries(host_flame PRIVATE ziru::flame ziru::texture ziru::window)
+target_link_libraries(host_flame PRIVATE ziru::flame ziru::render ziru::texture ziru::window)
 ")
 run(${CMAKE_COMMAND} -S ${host} -B ${host}/build -G ${ZIRU_GENERATOR}
     -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_CXX_COMPILER=${ZIRU_CXX_COMPILER}

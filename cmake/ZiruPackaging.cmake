@@ -1,0 +1,78 @@
+# Shared or static libraries, install components and Debian packages.
+#
+# BUILD_SHARED_LIBS (OFF by default) builds the library's modules as shared
+# libraries, each with the project's version and a soname of its major
+# version (libziru_window.so.0). Everything installed belongs to one of
+# three components, which are also the Debian packages "cpack -G DEB" makes
+# in the build folder:
+#   demo  ziru-flames   the demo, its textures, launcher, desktop entry, icon
+#   libs  libziru0      the shared libraries (only with BUILD_SHARED_LIBS)
+#   dev   libziru-dev   headers, static libraries or the shared libraries'
+#                       links, the CMake package and the pkg-config file
+# Included from the top-level CMakeLists.txt before any target is made.
+option(BUILD_SHARED_LIBS "Build the library's modules as shared libraries" OFF)
+if(BUILD_SHARED_LIBS)
+    set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+endif()
+
+# What the pkg-config file requires (cmake/ziru.pc.in).
+if(BUILD_SHARED_LIBS)
+    set(ZIRU_PC_REQUIRES "glu gl")
+    set(ZIRU_PC_REQUIRES_PRIVATE "sdl2 pixman-1")
+else()
+    set(ZIRU_PC_REQUIRES "sdl2 pixman-1 glu gl")
+    set(ZIRU_PC_REQUIRES_PRIVATE "")
+endif()
+
+# Install rules that name no component (headers, CMake package, pkg-config
+# file, static libraries) are development files.
+set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME dev)
+
+# ===== Debian packages =======================================================
+set(CPACK_PACKAGE_NAME ziru)
+set(CPACK_PACKAGE_VENDOR "ziru")
+set(CPACK_PACKAGE_CONTACT "ziru developers <ziru@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "OpenGL flame demo and the ziru graphics library")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_GENERATOR DEB)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+# Run-time dependencies of the programs and shared libraries are read from
+# the binaries themselves (dpkg-shlibdeps); the development package names
+# what a program built against it needs.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(ZIRU_DEB_VERSION "${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE}")
+
+set(CPACK_DEBIAN_DEMO_PACKAGE_NAME ziru-flames)
+set(CPACK_DEBIAN_DEMO_PACKAGE_SECTION games)
+set(CPACK_COMPONENT_DEMO_DESCRIPTION
+    "OpenGL flame demo\n Three swaying particle flames on a lit, textured floor, drawn as fast as\n the machine allows; drag to turn the scene. Start it with \"flames\".")
+
+set(CPACK_DEBIAN_DEV_PACKAGE_NAME libziru-dev)
+set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
+set(CPACK_COMPONENT_DEV_DESCRIPTION
+    "ziru graphics library: development files\n An OpenGL window layer, rendering helpers, BMP and TGA textures, particle\n effects and shaped image buttons on a Win32-like platform layer over SDL2.\n Headers, libraries, a CMake package and a pkg-config file.")
+# GL and GLU types appear in the headers, so their development files are
+# always needed; static libraries also need what they link themselves.
+set(ZIRU_DEB_DEV_DEPENDS "libgl-dev, libglu1-mesa-dev")
+if(BUILD_SHARED_LIBS)
+    set(CPACK_COMPONENTS_ALL demo libs dev)
+    set(CPACK_DEBIAN_LIBS_PACKAGE_NAME libziru0)
+    set(CPACK_DEBIAN_LIBS_PACKAGE_SECTION libs)
+    set(CPACK_COMPONENT_LIBS_DESCRIPTION
+        "ziru graphics library: shared libraries\n The run-time part of the ziru graphics library.")
+    # Other packages of this build learn libziru0's libraries from its shlibs.
+    set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+    set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "libziru0 (= ${ZIRU_DEB_VERSION}), ${ZIRU_DEB_DEV_DEPENDS}")
+    set(CPACK_DEBIAN_DEMO_PACKAGE_DEPENDS "libziru0 (= ${ZIRU_DEB_VERSION})")
+else()
+    set(CPACK_COMPONENTS_ALL demo dev)
+    set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS
+        "${ZIRU_DEB_DEV_DEPENDS}, libsdl2-dev, libpixman-1-dev")
+endif()
+set(CPACK_DEBIAN_DEV_PACKAGE_RECOMMENDS "pkg-config, cmake")
+
+include(CPack)

@@ -1,0 +1,56 @@
+// Checks a picture of the flame scene (a binary PPM, as ZIRU_FRAME_DUMP
+// writes it) for a textured floor: along rows through the floor's near half
+// the stone tiles' joints make sharp steps in brightness, where a floor
+// drawn without its texture (a plain lit square) changes only smoothly.
+//   floor_check FILE.ppm     exit 0: textured floor; 1: not; 2: unreadable
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: floor_check FILE.ppm\n");
+        return 2;
+    }
+    FILE* file = std::fopen(argv[1], "rb");
+    int width = 0, height = 0, depth = 0;
+    if (file == nullptr || std::fscanf(file, "P6 %d %d %d", &width, &height, &depth) != 3 ||
+        std::fgetc(file) == EOF || width < 100 || height < 100 || depth != 255) {
+        std::fprintf(stderr, "floor_check: %s is not a picture\n", argv[1]);
+        return 2;
+    }
+    std::vector<unsigned char> rgb(static_cast<std::size_t>(width) * height * 3);
+    const bool complete = std::fread(rgb.data(), 1, rgb.size(), file) == rgb.size();
+    std::fclose(file);
+    if (!complete) {
+        std::fprintf(stderr, "floor_check: %s is cut short\n", argv[1]);
+        return 2;
+    }
+    auto sum = [&](int x, int y) {
+        const unsigned char* p = &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
+        return p[0] + p[1] + p[2];
+    };
+    // The floor fills the picture from about 40 % to 85 % of its height,
+    // counted from the top (the scene keeps its proportions at any 4:3
+    // size); rows at 62 % to 78 % lie on it, in front of the flames.
+    long lit = 0, pixels = 0, steps = 0;
+    for (int y = height * 62 / 100; y <= height * 78 / 100; y += height / 50) {
+        for (int x = width * 25 / 100; x < width * 75 / 100; ++x) {
+            lit += sum(x, y);
+            ++pixels;
+            if (std::abs(sum(x + 1, y) - sum(x, y)) > 60) ++steps;
+        }
+    }
+    const long mean = lit / pixels;
+    std::printf("floor_check: %d x %d, floor brightness %ld of 765, %ld sharp steps\n", width,
+                height, mean, steps);
+    if (mean < 90) {
+        std::fprintf(stderr, "floor_check: no lit floor where the floor should be\n");
+        return 1;
+    }
+    if (steps < 10) {
+        std::fprintf(stderr, "floor_check: the floor shows no texture\n");
+        return 1;
+    }
+    return 0;
+}
