@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "buttons/bitmapregion.h"
+#include "platform/gdi/internal.h"
 #include "rounds.h"
 
 namespace p = ziru::platform;

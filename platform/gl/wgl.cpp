@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/handles.h"
 #include "platform/core/core.h"
-#include "platform/core/handles.h"
 #include "platform/core/internal.h"
 #include "platform/gdi/dc.h"
 #include "platform/gl/gl.h"
+#include "platform/gl/internal.h"
 
 namespace ziru::platform {
 
@@ -158,6 +159,7 @@ BOOL wglDeleteContext(HGLRC context) {
     if (CurrentState().context == context) wglMakeCurrent(HDC(), HGLRC());
     backend::DeleteGlContext(found->native);
     Contexts().Remove(context.value);
+    detail::ForgetContextTextures(context);
     if (Contexts().size() == 0) backend::ReleaseParking();
     return TRUE;
 }
@@ -209,7 +211,7 @@ void DumpFrame(HWND window) {
 BOOL SwapBuffers(HDC dc) {
     detail::Window* w = WindowOf(dc);
     if (w == nullptr || w->native == nullptr || w->pixelFormat == 0) return FALSE;
-    detail::CompositeChildren(w->handle);
+    detail::CompositeChildren(w->handle, CurrentState().context);
     DumpFrame(w->handle);
     return backend::SwapWindow(w->native) ? TRUE : FALSE;
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "buttons/loadbmp.h"
+#include "platform/core/testing.h"
 #include "platform/win.h"
 #include "runtime/diagnostics.h"
 #include "support/gl_context.h"

@@ -9,6 +9,7 @@
 
 #include <cstring>
 
+#include "platform/gdi/bmp.h"
 #include "support/gl_context.h"
 #include "texture/bmp_texture.h"
 #include "texture/texture_files.h"

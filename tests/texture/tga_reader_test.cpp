@@ -15,6 +15,7 @@
 #define STBI_ONLY_TGA
 #include <stb/stb_image.h>
 
+#include "platform/core/testing.h"
 #include "support/tga_rle.h"
 #include "texture/texture_files.h"
 #include "texture/tga_reader.h"
