@@ -7,8 +7,9 @@
 //   L             billboard scale lock     (read from SETKEY)
 //   left drag     turn, right drag: zoom   Escape: end
 //
-// The status bar shows the same state in three parts; each change is also
-// printed on standard output and written to the window title.
+// The status bar keeps the same state in three parts (it is not drawn on
+// Linux yet); each change is also printed on standard output and written
+// to the window title, where it shows.
 #include <GL/gl.h>
 
 #include <cstdio>

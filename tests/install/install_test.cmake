@@ -106,5 +106,41 @@ foreach(program ${host}/build/host_flame ${host}/host_flame_pc)
         endif()
     endforeach()
 endforeach()
+# ===== The first program of docs/library.md, as written there =================
+# Each file follows its marker "<!-- first-program: NAME -->" in a fenced
+# block. It is built as the page says and run in the installed texture
+# folder, with diagnostics on: both textures must load.
+set(first ${ZIRU_WORK_DIR}/first)
+file(READ ${ZIRU_SOURCE_DIR}/docs/library.md page)
+foreach(name first.cpp CMakeLists.txt)
+    string(FIND "${page}" "<!-- first-program: ${name} -->\n```" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "docs/library.md has no block for ${name}")
+    endif()
+    string(SUBSTRING "${page}" ${at} -1 rest)
+    string(FIND "${rest}" "```" open)
+    string(SUBSTRING "${rest}" ${open} -1 rest)
+    string(FIND "${rest}" "\n" line_end)
+    math(EXPR body_start "${line_end} + 1")
+    string(SUBSTRING "${rest}" ${body_start} -1 rest)
+    string(FIND "${rest}" "\n```" close)
+    math(EXPR body_length "${close} + 1")
+    string(SUBSTRING "${rest}" 0 ${body_length} body)
+    file(WRITE ${first}/${name} "${body}")
+endforeach()
+run(${CMAKE_COMMAND} -S ${first} -B ${first}/build -G ${ZIRU_GENERATOR}
+    -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_CXX_COMPILER=${ZIRU_CXX_COMPILER}
+    "-DCMAKE_CXX_FLAGS=${flags}" "-DCMAKE_EXE_LINKER_FLAGS=${flags}")
+run(${CMAKE_COMMAND} --build ${first}/build)
+set(ENV{ZIRU_DIAGNOSTICS} 1)
+set(ENV{ZIRU_TEST_EVENTS} "20:down:L,300,300;21:move:360,300;22:up:L,360,300;40:key:0x1B")
+execute_process(COMMAND ${first}/build/first
+    WORKING_DIRECTORY ${prefix}/${ZIRU_DATADIR}/ziru/flames
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+unset(ENV{ZIRU_DIAGNOSTICS})
+if(NOT rc EQUAL 0 OR err MATCHES "not loaded")
+    message(FATAL_ERROR "the first program ended with ${rc}\n${out}\n${err}")
+endif()
+
 file(REMOVE_RECURSE ${ZIRU_WORK_DIR})
-message(STATUS "installed library builds and runs a host program")
+message(STATUS "installed library builds and runs a host program and the first program")
