@@ -66,6 +66,10 @@ if(BUILD_SHARED_LIBS)
         "ziru graphics library: shared libraries\n The run-time part of the ziru graphics library.")
     # Other packages of this build learn libziru0's libraries from its shlibs.
     set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+    # dpkg-shlibdeps runs in each component's staging folder: the demo's
+    # program finds the libraries in the libs component's one beside it
+    # (their package is named in the demo's Depends above).
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS "../libs/usr/${CMAKE_INSTALL_LIBDIR}")
     set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "libziru0 (= ${ZIRU_DEB_VERSION}), ${ZIRU_DEB_DEV_DEPENDS}")
     set(CPACK_DEBIAN_DEMO_PACKAGE_DEPENDS "libziru0 (= ${ZIRU_DEB_VERSION})")
 else()

@@ -20,13 +20,15 @@ endfunction()
 # ziru::NAME (the same name as its alias inside this tree). The headers are
 # installed once for the whole tree (see the top-level CMakeLists.txt).
 # A shared library gets the project's version and a soname of its major
-# version; it belongs to the "libs" component, its development link to "dev".
+# version, and finds its fellows beside it; it belongs to the "libs" component, its development link to "dev".
 function(ziru_install target name)
     set_target_properties(${target} PROPERTIES EXPORT_NAME ${name})
     get_target_property(type ${target} TYPE)
     if(type STREQUAL "SHARED_LIBRARY")
+        # $ORIGIN: the libraries find each other in their folder wherever the
+        # tree is installed (a program's RUNPATH covers only its own needs).
         set_target_properties(${target} PROPERTIES
-            VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
+            VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR} INSTALL_RPATH "$ORIGIN")
     endif()
     if(ZIRU_INSTALL)
         install(TARGETS ${target} EXPORT ziruTargets

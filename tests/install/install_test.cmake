@@ -81,11 +81,16 @@ run(${CMAKE_COMMAND} --build ${host}/build)
 find_program(PKG_CONFIG pkg-config REQUIRED)
 set(ENV{PKG_CONFIG_PATH} ${prefix}/${lib}/pkgconfig)
 run(${PKG_CONFIG} --cflags --libs ziru)
+# Shared libraries outside the system's folders: the program is told where.
+set(rpath "")
+if(ZIRU_SHARED)
+    set(rpath "-Wl,-rpath,${prefix}/${lib}")
+endif()
 string(STRIP "${RUN_OUTPUT}" pc_flags)
 separate_arguments(pc_flags UNIX_COMMAND "${pc_flags}")
 separate_arguments(san_flags UNIX_COMMAND "${flags}")
 run(${ZIRU_CXX_COMPILER} -std=c++20 ${san_flags} ${ZIRU_SOURCE_DIR}/examples/host/host_flame.cpp
-    -o ${host}/host_flame_pc ${pc_flags})
+    -o ${host}/host_flame_pc ${pc_flags} ${rpath})
 
 # ===== Run both from the assets folder =======================================
 # Up (0x26) posts a WM_COMMAND, L (0x4C) toggles the scale lock, a right
