@@ -9,6 +9,7 @@ ziru_install_deps() {
         libpixman-1-dev libpng-dev libstb-dev
         googletest libgtest-dev libgmock-dev libbenchmark-dev
         xvfb xfonts-base xdotool x11-utils imagemagick
+        dpkg-dev file
     )
     local missing=()
     local p

@@ -180,11 +180,11 @@ HDC wglGetCurrentDC() {
 namespace {
 
 void DumpFrame(HWND window) {
-    static const char* spec = std::getenv("ZIRU_FRAME_DUMP");
+    static const char* setting = std::getenv("ZIRU_FRAME_DUMP");
     static long swaps = 0;
-    if (spec == nullptr) return;
+    if (setting == nullptr) return;
     char* colon = nullptr;
-    const long frame = std::strtol(spec, &colon, 10);
+    const long frame = std::strtol(setting, &colon, 10);
     if (colon == nullptr || *colon != ':' || colon[1] == '\0' || ++swaps != frame) return;
     RECT client{};
     GetClientRect(window, &client);
