@@ -10,6 +10,7 @@
 
 #include "render/render.h"
 #include "support/gl_context.h"
+#include "support/run_error.h"
 #include "window/window.h"
 
 namespace ziru::render {
@@ -129,8 +130,8 @@ TEST_F(GlState, TwoDimensionalSetUpKeepsTheAspect) {
 TEST(GlStateDeath, TwoDimensionalSetUpStopsOnAnOverflowingHeight) {
     window::WIDTH = 800;
     window::HEIGHT = 0x40000000;
-    EXPECT_EXIT(OPENGL_I2D(0, 0, 0, 0), testing::ExitedWithCode(217),
-                "");  // the report goes to standard output
+    // -2 x HEIGHT still fits in 32 bits; 2 x HEIGHT does not.
+    EXPECT_RUN_ERROR(OPENGL_I2D(0, 0, 0, 0), "Runtime error: arithmetic overflow (2 * 1073741824)");
 }
 
 // ===== Switches ============================================================

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "support/gl_context.h"
+#include "support/run_error.h"
 #include "texture/bmp_texture.h"
 #include "texture/texture_files.h"
 #include "texture/tga_texture.h"
@@ -19,7 +20,12 @@ using ziru::test::Bytes;
 
 namespace {
 
-const testing::ExitedWithCode kRuntimeExit(217);
+// A report line naming INDEX.
+std::string Report(const char* format, int index) {
+    char line[128];
+    std::snprintf(line, sizeof line, format, index);
+    return line;
+}
 
 // ===== Images ==============================================================
 
@@ -347,12 +353,14 @@ TEST_F(Textures, SlotsOutsideTheTablesEndTheProgram) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     std::string bmp = ziru::test::WriteTemp(ziru::test::Bmp(4, 4, 24, Pattern), ".bmp");
     std::string tga = ziru::test::WriteTemp(Tga(2, 2, 32));
-    EXPECT_EXIT(tex::TEXTURELOADID(bmp.c_str(), 501), kRuntimeExit, "");
-    EXPECT_EXIT(tex::TEXTURELOADID(bmp.c_str(), -1), kRuntimeExit, "");
-    EXPECT_EXIT(tex::TEXTURESELECTID(501), kRuntimeExit, "");
-    EXPECT_EXIT(tex::TEXTURELOADTGAID(tga, 201), kRuntimeExit, "");
-    EXPECT_EXIT(tex::TEXTURETGASELECTID(201), kRuntimeExit, "");
-    EXPECT_EXIT(tex::TEXTURETGASELECTID(-1), kRuntimeExit, "");
+    const char* const bmp_slot = "Runtime error: range check error (index %d outside 0..500)";
+    const char* const tga_slot = "Runtime error: range check error (index %d outside 0..200)";
+    EXPECT_RUN_ERROR(tex::TEXTURELOADID(bmp.c_str(), 501), Report(bmp_slot, 501));
+    EXPECT_RUN_ERROR(tex::TEXTURELOADID(bmp.c_str(), -1), Report(bmp_slot, -1));
+    EXPECT_RUN_ERROR(tex::TEXTURESELECTID(501), Report(bmp_slot, 501));
+    EXPECT_RUN_ERROR(tex::TEXTURELOADTGAID(tga, 201), Report(tga_slot, 201));
+    EXPECT_RUN_ERROR(tex::TEXTURETGASELECTID(201), Report(tga_slot, 201));
+    EXPECT_RUN_ERROR(tex::TEXTURETGASELECTID(-1), Report(tga_slot, -1));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #define STBI_ONLY_TGA
 #include <stb/stb_image.h>
 
+#include "support/run_error.h"
 #include "support/tga_rle.h"
 #include "texture/texture_files.h"
 #include "texture/tga_reader.h"
@@ -205,25 +206,18 @@ TEST(TgaReaderDeath, ImageThatCannotBeAllocatedIsRefused) {
 TEST(TgaReaderDeath, ImageOf4GBOrMoreEndsTheProgram) {
     std::string path =
         ziru::test::WriteTemp(Cat(TgaHeader(10, 65535, 65535, 32), {0x80, 1, 2, 3, 4}));
-    EXPECT_EXIT(
-        {
-            dup2(2, 1);
-            tex::TGATEXTURE t;
-            tex::LOADTGA(t, path);
-        },
-        testing::ExitedWithCode(217), "Runtime error: arithmetic overflow");
+    tex::TGATEXTURE t;
+    // 65535 x 4 bytes a row, times 65535 rows.
+    EXPECT_RUN_ERROR(tex::LOADTGA(t, path), "Runtime error: arithmetic overflow (262140 * 65535)");
 }
 
 TEST(TgaReaderDeath, UncompressedReadOver2GBEndsTheProgram) {
     // 32768 x 16385 x 4 bytes: past the signed 32-bit count of the one read.
     std::string path = ziru::test::WriteTemp(Cat(TgaHeader(2, 32768, 16385, 32), {1, 2, 3, 4}));
-    EXPECT_EXIT(
-        {
-            dup2(2, 1);
-            tex::TGATEXTURE t;
-            tex::LOADTGA(t, path);
-        },
-        testing::ExitedWithCode(217), "Runtime error: range check error");
+    tex::TGATEXTURE t;
+    EXPECT_RUN_ERROR(
+        tex::LOADTGA(t, path),
+        "Runtime error: range check error (read count 2147614720 outside 0..2147483647)");
 }
 
 // ===== Decoding ============================================================

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "support/run_error.h"
 #include "window/window.h"
 
 namespace {
@@ -119,7 +120,8 @@ TEST(GlWndProc, KeysAreRecordedUntilReleased) {
 
 TEST(GlWndProc, KeyCodeAboveTheTableIsARunTimeError) {
     for (UINT message : {WM_KEYDOWN, WM_KEYUP}) {
-        EXPECT_EXIT(GLWNDPROC(HWND(), message, 501, 0), ::testing::ExitedWithCode(217), "");
+        EXPECT_RUN_ERROR(GLWNDPROC(HWND(), message, 501, 0),
+                         "Runtime error: range check error (index 501 outside 0..500)");
     }
 }
 
