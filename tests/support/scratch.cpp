@@ -1,6 +1,7 @@
 // The scratch folder and self-removing files.
 #include "support/scratch.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -36,6 +37,9 @@ struct Scratch {
             std::perror("scratch folder");
             std::abort();
         }
+        // Open to every user, as a temporary folder is: tests read files in it
+        // as an ordinary user too.
+        chmod(pattern.c_str(), 0755);
         path = pattern + "/";
         owner = getpid();
         setenv(kEnv, path.c_str(), 1);

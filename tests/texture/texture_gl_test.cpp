@@ -1,6 +1,7 @@
 // BMP and TGA textures on a real GL context (SDL's offscreen driver): the
 // depth probe, the pixel exchange, uploads read back with glGetTexImage,
 // mipmaps, slot tables and their bounds.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 
 #include "support/gl_context.h"
 #include "support/run_error.h"
+#include "support/unprivileged.h"
 #include "texture/bmp_texture.h"
 #include "texture/texture_files.h"
 #include "texture/tga_texture.h"
@@ -327,10 +329,15 @@ TEST_F(Textures, TgaRefusedShowsOneMessageAndKeepsTheName) {
 TEST_F(Textures, TgaReadOnlyFileLoadsBeforeAndAfterABmpProbe) {
     std::string path = ziru::test::WriteTemp(Tga(2, 2, 24));
     ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+    std::string bmp = ziru::test::WriteTemp(ziru::test::Bmp(4, 4, 24, Pattern), ".bmp");
+    ASSERT_EQ(chmod(bmp.c_str(), 0444), 0);
+    // As an ordinary user, for whom only read-only opens of the files work.
+    ziru::test::AsUnprivilegedUser user;
+    ASSERT_EQ(open(path.c_str(), O_RDWR), -1);
     tex::TEXTURELOADTGAID(path, 50);
     EXPECT_NE(tex::TEXTURETGA2[50].TEXID, 0u);
-    std::string bmp = ziru::test::WriteTemp(ziru::test::Bmp(4, 4, 24, Pattern), ".bmp");
     tex::TEXTURELOADID(bmp.c_str(), 50);
+    EXPECT_EQ(tex::GETBMPDEPTH(bmp.c_str()), 24);
     tex::TEXTURELOADTGAID(path, 51);
     EXPECT_NE(tex::TEXTURETGA2[51].TEXID, 0u);
 }

@@ -1,5 +1,6 @@
 // The TGA reader: every failure with its message and caption, the decoded
 // bytes of both file types, and resource use on bad input. No GL context.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -17,6 +18,7 @@
 
 #include "support/run_error.h"
 #include "support/tga_rle.h"
+#include "support/unprivileged.h"
 #include "texture/texture_files.h"
 #include "texture/tga_reader.h"
 
@@ -272,6 +274,9 @@ TEST(TgaReader, PacketsRunAcrossRows) {
 TEST(TgaReader, ReadOnlyFileLoads) {
     std::string path = ziru::test::WriteTemp(Cat(TgaHeader(2, 1, 1, 24), {1, 2, 3}));
     ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+    // As an ordinary user, for whom only a read-only open of the file works.
+    ziru::test::AsUnprivilegedUser user;
+    ASSERT_EQ(open(path.c_str(), O_RDWR), -1);
     Loaded r = Load(path);
     EXPECT_TRUE(r.ok);
     EXPECT_TRUE(r.boxes.empty());
