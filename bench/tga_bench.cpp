@@ -20,6 +20,7 @@
 #define STBI_ONLY_TGA
 #include <stb/stb_image.h>
 
+#include "platform/core/testing.h"
 #include "platform/win.h"
 #include "support/tga_rle.h"
 #include "texture/tga_reader.h"

@@ -8,6 +8,7 @@
 #include "platform/core/message_ring.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/internal.h"
 
 namespace ziru::platform {
 

@@ -5,10 +5,12 @@
 #include <cstring>
 #include <deque>
 
+#include "platform/base/handles.h"
+#include "platform/base/text.h"
 #include "platform/core/core.h"
-#include "platform/core/handles.h"
 #include "platform/core/input.h"
 #include "platform/core/internal.h"
+#include "platform/core/testing.h"
 #include "platform/gdi/dc.h"
 
 namespace ziru::platform {
@@ -64,10 +66,6 @@ HitTestHook& HitTest() {
 }
 NativeDestroyHook& NativeDestroy() {
     static NativeDestroyHook hook;
-    return hook;
-}
-CompositeHook& Composite() {
-    static CompositeHook hook;
     return hook;
 }
 
@@ -140,13 +138,6 @@ bool HitsShape(HWND window, int x, int y) {
 }
 void SetNativeDestroyHook(NativeDestroyHook hook) {
     NativeDestroy() = std::move(hook);
-}
-void SetCompositeHook(CompositeHook hook) {
-    Composite() = std::move(hook);
-}
-void CompositeChildren(HWND top) {
-    CompositeChildLayers(top);
-    if (Composite()) Composite()(top);
 }
 
 namespace {
@@ -277,7 +268,7 @@ HWND CreateWindowExA(DWORD exStyle, const char* className, const char* title, DW
     const WindowClass& wc = Classes()[static_cast<std::size_t>(classIndex)];
     const bool child = (style & WS_CHILD) != 0;
     if (child && FindWindow(parent) == nullptr) return HWND();
-    if (child) InstallChildLayer();
+    if (child) InstallChildSurfaces();
     if (!child && !backend::EnsureVideo()) return HWND();
 
     Window w;
@@ -325,7 +316,7 @@ BOOL DestroyWindow(HWND handle) {
     SendMessageA(handle, WM_DESTROY, 0, 0);
     SendMessageA(handle, WM_NCDESTROY, 0, 0);
 
-    ForgetChildLayer(handle);
+    ForgetChildSurface(handle);
     w = FindWindow(handle);
     DestroyNative(*w);
     ForgetDCs(*w);

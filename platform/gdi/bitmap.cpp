@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 
+#include "platform/gdi/bmp.h"
 #include "platform/gdi/objects.h"
 
 namespace ziru::platform {

@@ -2,10 +2,11 @@
 // native window remade for the chosen format, contexts in a handle table of
 // their own so that a dead handle is refused, and the swap with its
 // compositing step.
-#include "platform/core/handles.h"
+#include "platform/base/handles.h"
 #include "platform/core/internal.h"
 #include "platform/gdi/dc.h"
 #include "platform/gl/gl.h"
+#include "platform/gl/internal.h"
 
 namespace ziru::platform {
 
@@ -150,6 +151,7 @@ BOOL wglDeleteContext(HGLRC context) {
     if (CurrentState().context == context) wglMakeCurrent(HDC(), HGLRC());
     backend::DeleteGlContext(found->native);
     Contexts().Remove(context.value);
+    detail::ForgetContextTextures(context);
     if (Contexts().size() == 0) backend::ReleaseParking();
     return TRUE;
 }
@@ -165,7 +167,7 @@ HDC wglGetCurrentDC() {
 BOOL SwapBuffers(HDC dc) {
     detail::Window* w = WindowOf(dc);
     if (w == nullptr || w->native == nullptr || w->pixelFormat == 0) return FALSE;
-    detail::CompositeChildren(w->handle);
+    detail::CompositeChildren(w->handle, CurrentState().context);
     return backend::SwapWindow(w->native) ? TRUE : FALSE;
 }
 

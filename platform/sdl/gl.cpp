@@ -4,11 +4,9 @@
 #include <GL/gl.h>
 #include <SDL.h>
 
-#include "platform/sdl/backend.h"
+#include "platform/sdl/internal.h"
 
-namespace ziru::platform::backend {
-
-SDL_Window* SdlWindow(NativeWindow* window);
+namespace ziru::platform::sdl {
 
 namespace {
 
@@ -108,4 +106,4 @@ void ReleaseParking() {
     Parking() = nullptr;
 }
 
-}  // namespace ziru::platform::backend
+}  // namespace ziru::platform::sdl

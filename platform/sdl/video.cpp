@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/core/input.h"
-#include "platform/sdl/backend.h"
+#include "platform/sdl/internal.h"
 
 namespace ziru::platform::backend {
 
@@ -19,6 +19,10 @@ struct NativeWindow {
 struct NativeCursor {
     SDL_Cursor* cursor = nullptr;
 };
+
+}  // namespace ziru::platform::backend
+
+namespace ziru::platform::sdl {
 
 namespace {
 
@@ -134,8 +138,6 @@ bool ScreenSize(int* width, int* height) {
 }
 
 // ===== Windows =============================================================
-
-void ApplyGlAttributes(const GlAttributes& gl);
 
 NativeWindow* CreateNativeWindow(const WindowSpec& spec) {
     if (!VideoStarted()) return nullptr;
@@ -294,4 +296,4 @@ void ShowCursorShape(NativeCursor* cursor) {
     if (cursor != nullptr) SDL_SetCursor(cursor->cursor);
 }
 
-}  // namespace ziru::platform::backend
+}  // namespace ziru::platform::sdl

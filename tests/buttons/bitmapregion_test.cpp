@@ -14,6 +14,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/gdi/internal.h"
+#include "platform/gdi/testing.h"
 #include "platform/gdi_bmp_builder.h"
 #include "runtime/runtime.h"
 #include "support/run_error.h"

@@ -18,6 +18,8 @@
 #include "buttons/hoverbutton.h"
 #include "platform/core/input.h"
 #include "platform/core/internal.h"
+#include "platform/gdi/testing.h"
+#include "platform/gl/testing.h"
 #include "platform/win.h"
 #include "tests/platform/core_support.h"
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/gdi/testing.h"
 #include "platform/gdi_bmp_builder.h"
 
 namespace p = ziru::platform;

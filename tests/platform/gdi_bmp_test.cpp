@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/gdi/bmp.h"
+#include "platform/gdi/testing.h"
 #include "platform/gdi_bmp_builder.h"
 #include "platform/win.h"
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include "platform/core/testing.h"
 
 #include "support/scratch.h"
 

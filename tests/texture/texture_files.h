@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/testing.h"
 #include "platform/win.h"
 
 namespace ziru::test {

@@ -10,6 +10,7 @@
 
 #include <cstring>
 
+#include "platform/gdi/bmp.h"
 #include "support/gl_context.h"
 #include "support/run_error.h"
 #include "support/unprivileged.h"

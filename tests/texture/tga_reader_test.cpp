@@ -16,6 +16,7 @@
 #define STBI_ONLY_TGA
 #include <stb/stb_image.h>
 
+#include "platform/core/testing.h"
 #include "support/run_error.h"
 #include "support/tga_rle.h"
 #include "support/unprivileged.h"

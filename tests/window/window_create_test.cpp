@@ -10,6 +10,7 @@
 
 #include "buttons/hoverbutton.h"
 #include "platform/core/input.h"
+#include "platform/core/testing.h"
 #include "support/run_error.h"
 #include "window/window.h"
 

@@ -1,13 +1,15 @@
-// The seam between the portable core and the one backend (SDL2). The core
-// calls these; the backend only translates: it shows what the core asks for
-// and reports input back through platform/core/input.h, never posting
-// messages itself, so the order of messages is decided in the core alone.
+// The seam between the portable core and a backend (SDL2 is the one there
+// is). The core declares what it needs and calls the functions below; a
+// backend fills a Backend table with its own and installs it. A backend only
+// translates: it shows what the core asks for and reports input back through
+// platform/core/input.h, never posting messages itself, so the order of
+// messages is decided in the core alone. The GL part calls the OpenGL half.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "platform/types.h"
+#include "platform/base/types.h"
 
 namespace ziru::platform::backend {
 
@@ -100,9 +102,47 @@ void ReleaseParking();
 // IDNO, ..., or 0 when no box could be shown.
 int ShowMessageBox(HWND owner, const std::string& text, const std::string& caption, UINT type);
 
-// ===== Keys ================================================================
+// ===== The table a backend fills ===========================================
 
-// The virtual-key code of an SDL keycode; 0 for keys without one.
-UINT VirtualKeyFromSdl(std::int32_t keycode);
+// One entry per operation above, each with the same contract. The core calls
+// the operations above, which forward to the installed table; until one is
+// installed there is no video (EnsureVideo is false, said once on standard
+// error) and every other operation does nothing.
+struct Backend {
+    bool (*ensureVideo)();
+    bool (*videoStarted)();
+    std::string (*driverName)();
+    bool (*screenSize)(int* width, int* height);
+    NativeWindow* (*createNativeWindow)(const WindowSpec& spec);
+    void (*destroyNativeWindow)(NativeWindow* window);
+    void (*showNativeWindow)(NativeWindow* window, bool show);
+    void (*placeNativeWindow)(NativeWindow* window, int x, int y, int width, int height);
+    void (*setNativeTitle)(NativeWindow* window, const std::string& title);
+    void (*pumpEvents)();
+    void (*waitEvents)(int ms);
+    void (*captureMouse)(bool on);
+    bool (*warpMouse)(int x, int y);
+    bool (*globalMouse)(int* x, int* y);
+    NativeCursor* (*createSystemCursor)(std::uint32_t id);
+    NativeCursor* (*createColorCursor)(const std::uint32_t* pixels, int width, int height, int hotX,
+                                       int hotY);
+    void (*showCursorShape)(NativeCursor* cursor);
+    bool (*probeGlAttributes)(const GlAttributes& attributes);
+    NativeContext (*createGlContext)(NativeWindow* window);
+    bool (*makeCurrent)(NativeWindow* window, NativeContext context);
+    void (*deleteGlContext)(NativeContext context);
+    bool (*swapWindow)(NativeWindow* window);
+    void (*parkContexts)(NativeWindow* window, const GlAttributes& attributes);
+    void (*releaseParking)();
+    int (*showMessageBox)(HWND owner, const std::string& text, const std::string& caption,
+                          UINT type);
+};
+
+// Installs TABLE (kept by address: it must live as long as the process).
+// Installing the same table again does nothing; the platform's umbrella
+// header installs the SDL backend before main.
+void Install(const Backend* table);
+// The installed table, null before.
+const Backend* Installed();
 
 }  // namespace ziru::platform::backend

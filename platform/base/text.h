@@ -1,0 +1,12 @@
+// Text as the platform's callers hand it over: Windows-1252 bytes, turned
+// into UTF-8 where it meets SDL, the file system or the X server.
+#pragma once
+
+#include <string>
+
+namespace ziru::platform {
+
+// Windows-1252 bytes to UTF-8 (the five undefined bytes become U+FFFD).
+std::string Cp1252ToUtf8(const char* text);
+
+}  // namespace ziru::platform
