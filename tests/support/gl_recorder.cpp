@@ -67,6 +67,11 @@ void Note(const char* name, const Args&... args) {
 
 void* Next(const char* name) {
     void* real = dlsym(RTLD_NEXT, name);
+    // A program whose every GLU call the recorder takes may have been linked
+    // without libGLU: load it then.
+    if (real == nullptr) {
+        if (void* glu = dlopen("libGLU.so.1", RTLD_LAZY | RTLD_LOCAL)) real = dlsym(glu, name);
+    }
     if (real == nullptr) {
         std::fprintf(stderr, "GL call recorder: no %s after the recorder\n", name);
         std::abort();

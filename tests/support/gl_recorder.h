@@ -24,8 +24,10 @@ template <std::integral T>
 std::string FormatGlArg(T value) {
     return std::to_string(value);
 }
+// The sign of a zero is left out: no call the library makes tells -0 from 0.
 template <std::floating_point T>
 std::string FormatGlArg(T value) {
+    if (value == 0) return "0";
     char text[64];
     const auto end = std::to_chars(text, text + sizeof text, value).ptr;
     return std::string(text, end);
