@@ -14,33 +14,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "effects/emitter.h"
 #include "render/render.h"
 #include "rounds.h"
+#include "support/counting_new.h"
+#include "support/glow_texture.h"
 #include "window/window.h"
-
-namespace {
-
-// Every global allocation is counted, so a heap allocation on the emitter's
-// path shows up in the report.
-unsigned long long allocations = 0;
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -48,29 +29,6 @@ using ziru::effects::TFX_EMISSION;
 
 constexpr int WIDTH = 800, HEIGHT = 600;
 constexpr int CALLS_PER_BATCH = 100;
-
-// A soft round glow, the kind of texture a flame is drawn with.
-void BindGlowTexture() {
-    constexpr int SIZE = 64;
-    static std::uint8_t pixels[SIZE * SIZE * 4];
-    for (int y = 0; y < SIZE; ++y)
-        for (int x = 0; x < SIZE; ++x) {
-            const float dx = (x + 0.5f) / SIZE * 2 - 1, dy = (y + 0.5f) / SIZE * 2 - 1;
-            const float f = std::max(0.0f, 1 - (dx * dx + dy * dy));
-            std::uint8_t* p = &pixels[(y * SIZE + x) * 4];
-            p[0] = static_cast<std::uint8_t>(255 * f);
-            p[1] = static_cast<std::uint8_t>(150 * f);
-            p[2] = static_cast<std::uint8_t>(60 * f);
-            p[3] = static_cast<std::uint8_t>(255 * f);
-        }
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, SIZE, SIZE, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    glEnable(GL_TEXTURE_2D);
-}
 
 void Call(TFX_EMISSION& emitter, bool texture) {
     // The flame generator's arguments, rising along y.
@@ -107,6 +65,9 @@ void Report(const char* label, const std::vector<double>& rates) {
 
 int main(int argc, char** argv) {
     const int rounds = bench::TakeRounds(argc, argv, 9);
+    // Every global allocation is counted, so a heap allocation on the
+    // emitter's path shows up in the report.
+    ziru::test::CountAllocations(true);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "SDL video: %s\n", SDL_GetError());
         return 1;
@@ -131,7 +92,9 @@ int main(int argc, char** argv) {
     ziru::render::OPENGL_INIT(100, 0, 0, 0, 0);
     glTranslatef(0, -1, -30);
     glRotatef(30, 1, 0, 0);
-    BindGlowTexture();
+    // A soft round glow, the kind of texture a flame is drawn with.
+    ziru::test::MakeGlowTexture(64, ziru::test::GlowFalloff::Parabolic);
+    glEnable(GL_TEXTURE_2D);
 
     static TFX_EMISSION textured, discs;
     WarmUp(textured, true);
@@ -143,17 +106,17 @@ int main(int argc, char** argv) {
     std::vector<double> texturedRates, discRates;
     texturedRates.reserve(rounds);
     discRates.reserve(rounds);
-    const unsigned long long allocationsBefore = allocations;
+    const long long allocationsBefore = ziru::test::Allocations();
     for (int round = 0; round < rounds; ++round) {
         texturedRates.push_back(Batch(textured, true));
         discRates.push_back(Batch(discs, false));
     }
-    const unsigned long long allocated = allocations - allocationsBefore;
+    const long long allocated = ziru::test::Allocations() - allocationsBefore;
     std::printf("median (min-max) of %d interleaved rounds of %d calls each\n", rounds,
                 CALLS_PER_BATCH);
     Report("textured, additive", texturedRates);
     Report("discs, additive", discRates);
-    std::printf("heap allocations in the timed loops: %llu\n", allocated);
+    std::printf("heap allocations in the timed loops: %lld\n", allocated);
 
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);

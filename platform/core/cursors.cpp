@@ -69,7 +69,7 @@ HCURSOR LoadCursorA(HINSTANCE instance, std::uint32_t id) {
     auto it = SharedCursors().find(id);
     if (it != SharedCursors().end()) return HCURSOR(it->second);
     Cursor cursor;
-    if (backend::EnsureVideo()) cursor.native = backend::CreateSystemCursor(id);
+    if (backend::Get().ensureVideo()) cursor.native = backend::Get().createSystemCursor(id);
     const std::uint32_t handle = Cursors().Add(cursor);
     SharedCursors()[id] = handle;
     return HCURSOR(handle);
@@ -89,9 +89,9 @@ HCURSOR LoadCursorFromFileA(const char* fileName) {
     const auto image = detail::DecodeCursorFile(bytes);
     if (!image) return HCURSOR();
     Cursor cursor;
-    if (backend::EnsureVideo()) {
-        cursor.native = backend::CreateColorCursor(image->pixels.data(), image->width,
-                                                   image->height, image->hotX, image->hotY);
+    if (backend::Get().ensureVideo()) {
+        cursor.native = backend::Get().createColorCursor(image->pixels.data(), image->width,
+                                                         image->height, image->hotX, image->hotY);
     }
     return HCURSOR(Cursors().Add(cursor));
 }
@@ -101,7 +101,7 @@ HCURSOR SetCursor(HCURSOR cursor) {
     Cursor* found = Cursors().Find(cursor.value);
     if (found == nullptr) return previous;
     Shown() = cursor;
-    if (found->native != nullptr) backend::ShowCursorShape(found->native);
+    if (found->native != nullptr) backend::Get().showCursorShape(found->native);
     return previous;
 }
 

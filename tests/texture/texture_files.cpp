@@ -7,6 +7,8 @@
 #include <cstdio>
 #include "platform/core/testing.h"
 
+#include "support/scratch.h"
+
 namespace ziru::test {
 
 Bytes TgaHeader(std::uint8_t type, std::uint32_t width, std::uint32_t height, std::uint8_t bpp,
@@ -67,14 +69,9 @@ Bytes Bmp(std::int32_t width, std::int32_t height, std::uint16_t bits,
 }
 
 std::string WriteTemp(const Bytes& bytes, const std::string& suffix) {
-    static int counter = 0;
-    std::string path = testing::TempDir() + "ziru_texture_" + std::to_string(getpid()) + "_" +
-                       std::to_string(counter++) + suffix;
-    FILE* f = std::fopen(path.c_str(), "wb");
-    EXPECT_NE(f, nullptr);
-    if (f == nullptr) return path;
-    if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
+    // The scratch folder goes when the test process ends, files and all.
+    std::string path = ScratchName("texture", suffix);
+    EXPECT_TRUE(WriteBytes(path, bytes)) << path;
     return path;
 }
 

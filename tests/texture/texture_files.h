@@ -23,8 +23,9 @@ Bytes TgaHeader(std::uint8_t type, std::uint32_t width, std::uint32_t height, st
 Bytes Bmp(std::int32_t width, std::int32_t height, std::uint16_t bits,
           std::uint32_t (*pixel)(int x, int y));
 
-// Writes BYTES to a new file in the test's scratch folder and returns its
-// path. Every call gives a fresh name.
+// Writes BYTES to a new file in the process's scratch folder and returns its
+// path. Every call gives a fresh name; the files are removed when the
+// process ends.
 std::string WriteTemp(const Bytes& bytes, const std::string& suffix = ".tga");
 
 // Records every message box while alive (and answers IDOK).
