@@ -67,6 +67,10 @@ void PlaceNativeWindow(NativeWindow* window, int x, int y, int width, int height
 void SetNativeTitle(NativeWindow* window, const std::string& title) {
     if (const Backend* b = Table()) b->setNativeTitle(window, title);
 }
+bool FrameExtents(NativeWindow* window, RECT* extents) {
+    const Backend* b = Table();
+    return b != nullptr && b->frameExtents(window, extents);
+}
 
 void PumpEvents() {
     if (const Backend* b = Table()) b->pumpEvents();

@@ -65,6 +65,7 @@ HWND FirstToPaint(HWND filter) {
 }
 
 void PumpInput() {
+    detail::ShowDueNativeWindows();
     if (backend::VideoStarted()) backend::PumpEvents();
     detail::RunTestEvents();
 }
@@ -85,6 +86,18 @@ namespace detail {
 
 void PostFront(const MSG& msg) {
     Queue().push_front(msg);
+}
+
+bool MergeMouseMove(HWND window, WPARAM wParam, LPARAM lParam) {
+    detail::MessageRing& queue = Queue();
+    for (std::size_t i = queue.size(); i-- > 0;) {
+        MSG& m = queue[i];
+        if (m.hwnd != window || m.message < WM_MOUSEFIRST || m.message > WM_MOUSELAST) continue;
+        if (m.message != WM_MOUSEMOVE) return false;
+        m = MakeMessage(window, WM_MOUSEMOVE, wParam, lParam);
+        return true;
+    }
+    return false;
 }
 
 void DropMessagesFor(HWND window) {

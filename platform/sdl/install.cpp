@@ -8,11 +8,13 @@ namespace ziru::platform::sdl {
 namespace {
 
 constexpr backend::Backend kTable{
-    EnsureVideo,         VideoStarted,     DriverName,        ScreenSize,      CreateNativeWindow,
-    DestroyNativeWindow, ShowNativeWindow, PlaceNativeWindow, SetNativeTitle,  PumpEvents,
-    WaitEvents,          CaptureMouse,     WarpMouse,         GlobalMouse,     CreateSystemCursor,
-    CreateColorCursor,   ShowCursorShape,  ProbeGlAttributes, CreateGlContext, MakeCurrent,
-    DeleteGlContext,     SwapWindow,       ParkContexts,      ReleaseParking,  ShowMessageBox,
+    EnsureVideo,        VideoStarted,        DriverName,        ScreenSize,
+    CreateNativeWindow, DestroyNativeWindow, ShowNativeWindow,  PlaceNativeWindow,
+    SetNativeTitle,     FrameExtents,        PumpEvents,        WaitEvents,
+    CaptureMouse,       WarpMouse,           GlobalMouse,       CreateSystemCursor,
+    CreateColorCursor,  ShowCursorShape,     ProbeGlAttributes, CreateGlContext,
+    MakeCurrent,        DeleteGlContext,     SwapWindow,        ParkContexts,
+    ReleaseParking,     ShowMessageBox,
 };
 
 }  // namespace

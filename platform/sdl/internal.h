@@ -29,6 +29,7 @@ void DestroyNativeWindow(NativeWindow* window);
 void ShowNativeWindow(NativeWindow* window, bool show);
 void PlaceNativeWindow(NativeWindow* window, int x, int y, int width, int height);
 void SetNativeTitle(NativeWindow* window, const std::string& title);
+bool FrameExtents(NativeWindow* window, RECT* extents);
 void PumpEvents();
 void WaitEvents(int ms);
 void CaptureMouse(bool on);
