@@ -72,6 +72,10 @@ bool FrameExtents(NativeWindow* window, RECT* extents) {
     return b != nullptr && b->frameExtents(window, extents);
 }
 
+void SetNativeIcon(NativeWindow* window, const std::uint32_t* pixels, int width, int height) {
+    if (const Backend* b = Table()) b->setNativeIcon(window, pixels, width, height);
+}
+
 void PumpEvents() {
     if (const Backend* b = Table()) b->pumpEvents();
 }

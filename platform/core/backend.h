@@ -70,6 +70,9 @@ void SetNativeTitle(NativeWindow* window, const std::string& title);
 // and read back after. False where no window manager frames windows (a
 // bare X server, offscreen): the core's own frame model then stands.
 bool FrameExtents(NativeWindow* window, RECT* extents);
+// The window's icon, as the desktop shows it; PIXELS: WIDTH x HEIGHT ARGB
+// values, top row first.
+void SetNativeIcon(NativeWindow* window, const std::uint32_t* pixels, int width, int height);
 
 // ===== Input ===============================================================
 
@@ -129,6 +132,7 @@ struct Backend {
     void (*placeNativeWindow)(NativeWindow* window, int x, int y, int width, int height);
     void (*setNativeTitle)(NativeWindow* window, const std::string& title);
     bool (*frameExtents)(NativeWindow* window, RECT* extents);
+    void (*setNativeIcon)(NativeWindow* window, const std::uint32_t* pixels, int width, int height);
     void (*pumpEvents)();
     void (*waitEvents)(int ms);
     void (*captureMouse)(bool on);

@@ -33,6 +33,8 @@ struct InputState {
     bool cursorKnown = false;
     bool buttons[3] = {false, false, false};
     std::array<bool, 256> keys{};
+    // The character each key gave when last pressed, as the backend said.
+    std::array<UINT, 256> characters{};
     LastPress press;
 };
 
@@ -166,6 +168,10 @@ void SetInputClock(InputClock clock) {
     Clock() = std::move(clock);
 }
 
+UINT LayoutCharacter(WPARAM vk) {
+    return vk < 256 ? State().characters[static_cast<std::size_t>(vk)] : 0;
+}
+
 bool ShiftIsDown() {
     return KeyDown(VK_SHIFT);
 }
@@ -209,8 +215,9 @@ void MouseButton(HWND top, Button button, bool down, int x, int y) {
     PostMouse(target, message, screen);
 }
 
-void Key(HWND top, UINT vk, bool down) {
+void Key(HWND top, UINT vk, bool down, UINT character) {
     InputState& s = State();
+    if (vk < 256 && down) s.characters[vk] = character;
     const bool repeat = down && KeyDown(vk);
     if (vk < 256) s.keys[vk] = down;
     // Alt itself and every key with Alt held are system keys; so is F10.

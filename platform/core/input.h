@@ -16,7 +16,9 @@ enum class Button { Left, Right, Middle };
 void MouseMoved(HWND top, int x, int y);
 void MouseButton(HWND top, Button button, bool down, int x, int y);
 // VK is a virtual-key code; Alt held makes the message a system key.
-void Key(HWND top, UINT vk, bool down);
+// CHARACTER is the Windows-1252 character the key gives where the backend
+// knows it from the keyboard layout (0: the core's own table decides).
+void Key(HWND top, UINT vk, bool down, UINT character = 0);
 // The close box (or the window manager's close) of TOP.
 void CloseRequested(HWND top);
 // The session asks the program to end (SDL_QUIT): every top-level window

@@ -166,10 +166,22 @@ void ForgetInputWindow(HWND window);
 void ForgetDCs(Window& window);
 // Applies injected test events due at this pump (ZIRU_TEST_EVENTS).
 void RunTestEvents();
+// The character the keyboard layout gave key VK when last pressed, 0 when
+// the backend did not say.
+UINT LayoutCharacter(WPARAM vk);
 // Whether Shift is held now (key reports).
 bool ShiftIsDown();
 // The current cursor position kept by the core (screen coordinates).
 POINT CursorPosition();
+// An icon's picture: ARGB pixels, top row first.
+struct IconPicture {
+    std::vector<std::uint32_t> pixels;
+    int width = 0;
+    int height = 0;
+};
+// The picture of a class icon (the standard ones, or a file loaded with
+// LoadCursorFromFileA); null when it has none.
+const IconPicture* FindIconPicture(HICON icon);
 // Shows the class cursor of the window under the pointer.
 void ShowClassCursor(const Window& window);
 

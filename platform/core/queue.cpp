@@ -187,7 +187,8 @@ int CharacterOf(WPARAM vk, bool shift) {
 BOOL TranslateMessage(const MSG* msg) {
     if (msg == nullptr) return FALSE;
     if (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN) return FALSE;
-    const int ch = CharacterOf(msg->wParam, detail::ShiftIsDown());
+    int ch = CharacterOf(msg->wParam, detail::ShiftIsDown());
+    if (ch == 0) ch = static_cast<int>(detail::LayoutCharacter(msg->wParam));
     if (ch != 0) {
         MSG out = *msg;
         out.message = msg->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;

@@ -215,7 +215,14 @@ void DestroyNative(Window& w) {
 backend::NativeWindow* MakeNative(Window& w, const backend::GlAttributes* gl) {
     backend::WindowSpec spec = SpecOf(w);
     spec.gl = gl;
-    return backend::CreateNativeWindow(spec);
+    backend::NativeWindow* native = backend::CreateNativeWindow(spec);
+    // The class icon is the icon the desktop shows for the window.
+    const WindowClass* wc = FindClassOf(w);
+    const IconPicture* icon = wc != nullptr ? FindIconPicture(wc->info.hIcon) : nullptr;
+    if (native != nullptr && icon != nullptr) {
+        backend::SetNativeIcon(native, icon->pixels.data(), icon->width, icon->height);
+    }
+    return native;
 }
 
 }  // namespace

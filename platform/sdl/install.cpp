@@ -7,14 +7,35 @@ namespace ziru::platform::sdl {
 
 namespace {
 
+// Designated, so that an operation added to the seam is added here by name.
 constexpr backend::Backend kTable{
-    EnsureVideo,        VideoStarted,        DriverName,        ScreenSize,
-    CreateNativeWindow, DestroyNativeWindow, ShowNativeWindow,  PlaceNativeWindow,
-    SetNativeTitle,     FrameExtents,        PumpEvents,        WaitEvents,
-    CaptureMouse,       WarpMouse,           GlobalMouse,       CreateSystemCursor,
-    CreateColorCursor,  ShowCursorShape,     ProbeGlAttributes, CreateGlContext,
-    MakeCurrent,        DeleteGlContext,     SwapWindow,        ParkContexts,
-    ReleaseParking,     ShowMessageBox,
+    .ensureVideo = EnsureVideo,
+    .videoStarted = VideoStarted,
+    .driverName = DriverName,
+    .screenSize = ScreenSize,
+    .createNativeWindow = CreateNativeWindow,
+    .destroyNativeWindow = DestroyNativeWindow,
+    .showNativeWindow = ShowNativeWindow,
+    .placeNativeWindow = PlaceNativeWindow,
+    .setNativeTitle = SetNativeTitle,
+    .frameExtents = FrameExtents,
+    .setNativeIcon = SetNativeIcon,
+    .pumpEvents = PumpEvents,
+    .waitEvents = WaitEvents,
+    .captureMouse = CaptureMouse,
+    .warpMouse = WarpMouse,
+    .globalMouse = GlobalMouse,
+    .createSystemCursor = CreateSystemCursor,
+    .createColorCursor = CreateColorCursor,
+    .showCursorShape = ShowCursorShape,
+    .probeGlAttributes = ProbeGlAttributes,
+    .createGlContext = CreateGlContext,
+    .makeCurrent = MakeCurrent,
+    .deleteGlContext = DeleteGlContext,
+    .swapWindow = SwapWindow,
+    .parkContexts = ParkContexts,
+    .releaseParking = ReleaseParking,
+    .showMessageBox = ShowMessageBox,
 };
 
 }  // namespace

@@ -30,6 +30,7 @@ void ShowNativeWindow(NativeWindow* window, bool show);
 void PlaceNativeWindow(NativeWindow* window, int x, int y, int width, int height);
 void SetNativeTitle(NativeWindow* window, const std::string& title);
 bool FrameExtents(NativeWindow* window, RECT* extents);
+void SetNativeIcon(NativeWindow* window, const std::uint32_t* pixels, int width, int height);
 void PumpEvents();
 void WaitEvents(int ms);
 void CaptureMouse(bool on);
@@ -57,7 +58,8 @@ void ReleaseParking();
 // ===== Message boxes (messagebox.cpp) and keys (keys.cpp) ==================
 
 int ShowMessageBox(HWND owner, const std::string& text, const std::string& caption, UINT type);
-// The virtual-key code of an SDL keycode; 0 for keys without one.
-UINT VirtualKeyFromSdl(std::int32_t keycode);
+// The virtual-key code of an SDL keycode and scancode; 0 for keys without
+// one.
+UINT VirtualKeyFromSdl(std::int32_t keycode, int scancode = 0);
 
 }  // namespace ziru::platform::sdl

@@ -134,8 +134,12 @@ void ReportButton(const SDL_MouseButtonEvent& e) {
 
 void ReportKey(const SDL_KeyboardEvent& e) {
     const HWND owner = OwnerOf(e.windowID);
-    const UINT vk = VirtualKeyFromSdl(e.keysym.sym);
-    if (owner && vk != 0) input::Key(owner, vk, e.type == SDL_KEYDOWN);
+    const UINT vk = VirtualKeyFromSdl(e.keysym.sym, e.keysym.scancode);
+    // A Latin-1 keycode is the letter the key gives, the same byte in
+    // Windows-1252.
+    const UINT character =
+        e.keysym.sym >= 0xA0 && e.keysym.sym <= 0xFF ? static_cast<UINT>(e.keysym.sym) : 0;
+    if (owner && vk != 0) input::Key(owner, vk, e.type == SDL_KEYDOWN, character);
 }
 
 }  // namespace
@@ -229,6 +233,14 @@ void PlaceNativeWindow(NativeWindow* window, int x, int y, int width, int height
 void SetNativeTitle(NativeWindow* window, const std::string& title) {
     SDL_SetWindowTitle(window->window, title.c_str());
     SetLegacyName(window->window, title);
+}
+
+void SetNativeIcon(NativeWindow* window, const std::uint32_t* pixels, int width, int height) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint32_t*>(pixels), width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) return;
+    SDL_SetWindowIcon(window->window, surface);
+    SDL_FreeSurface(surface);
 }
 
 bool FrameExtents(NativeWindow* window, RECT* extents) {

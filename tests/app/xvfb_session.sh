@@ -6,7 +6,8 @@
 # the client area), Yes a window covering the screen (with a manager in its
 # full-screen state); exactly one main window is mapped each run; Escape,
 # Alt+F4 and the close box each end the program within a few seconds with
-# exit code 0.
+# exit code 0. The window carries the class icon and its title in both the
+# legacy and the EWMH name.
 #   xvfb_session.sh FLAMES MAP_WATCH bare|openbox
 set -u
 FLAMES=$1
@@ -82,6 +83,12 @@ run_case() {
     # A window manager's frame may come a moment after mapping.
     wait_for 'GOT=$(outer "$W" 2>/dev/null); [ "$GOT" = "$EXPECTED" ]' 30 ||
         fail "answer $1: outer rectangle $GOT, expected $EXPECTED"
+    # The class icon (the standard application icon) reaches the desktop;
+    # the legacy name is a Latin-1 STRING, the EWMH one UTF-8.
+    xprop -id "$W" _NET_WM_ICON | grep -q "Icon (32 x 32)" || fail "no window icon"
+    xprop -id "$W" WM_NAME | grep -qx "WM_NAME(STRING) = \"$TITLE\"" || fail "no Latin-1 WM_NAME"
+    xprop -id "$W" _NET_WM_NAME | grep -qx "_NET_WM_NAME(UTF8_STRING) = \"$TITLE\"" ||
+        fail "no UTF-8 _NET_WM_NAME"
     if [ "$MODE" = openbox ] && [ "$1" = Return ]; then
         xprop -id "$W" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN ||
             fail "full screen without the window manager's full-screen state"
