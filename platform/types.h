@@ -32,13 +32,13 @@ inline constexpr BOOL TRUE = 1;
 
 // Every handle is a 32-bit value; 0 means none. Distinct types keep a window
 // from being passed where a bitmap is expected.
-#define ZIRU_HANDLE(Name)                                                  \
-    struct Name {                                                          \
-        std::uint32_t value = 0;                                           \
-        constexpr Name() = default;                                        \
-        constexpr explicit Name(std::uint32_t v) : value(v) {}             \
-        constexpr explicit operator bool() const { return value != 0; }    \
-        friend constexpr bool operator==(Name, Name) = default;            \
+#define ZIRU_HANDLE(Name)                                               \
+    struct Name {                                                       \
+        std::uint32_t value = 0;                                        \
+        constexpr Name() = default;                                     \
+        constexpr explicit Name(std::uint32_t v) : value(v) {}          \
+        constexpr explicit operator bool() const { return value != 0; } \
+        friend constexpr bool operator==(Name, Name) = default;         \
     }
 ZIRU_HANDLE(HWND);
 ZIRU_HANDLE(HDC);
@@ -152,12 +152,18 @@ constexpr LPARAM MAKELPARAM(int lo, int hi) {
     return static_cast<LPARAM>(static_cast<std::int32_t>(
         (static_cast<std::uint32_t>(lo) & 0xFFFFu) | (static_cast<std::uint32_t>(hi) << 16)));
 }
-constexpr int GET_X_LPARAM(LPARAM lp) { return static_cast<std::int16_t>(lp & 0xFFFF); }
+constexpr int GET_X_LPARAM(LPARAM lp) {
+    return static_cast<std::int16_t>(lp & 0xFFFF);
+}
 constexpr int GET_Y_LPARAM(LPARAM lp) {
     return static_cast<std::int16_t>((static_cast<std::uint32_t>(lp) >> 16) & 0xFFFF);
 }
-constexpr WORD LOWORD(std::uint32_t v) { return static_cast<WORD>(v & 0xFFFF); }
-constexpr WORD HIWORD(std::uint32_t v) { return static_cast<WORD>((v >> 16) & 0xFFFF); }
+constexpr WORD LOWORD(std::uint32_t v) {
+    return static_cast<WORD>(v & 0xFFFF);
+}
+constexpr WORD HIWORD(std::uint32_t v) {
+    return static_cast<WORD>((v >> 16) & 0xFFFF);
+}
 
 // ===== Virtual-key codes ===================================================
 
@@ -407,6 +413,17 @@ static_assert(sizeof(BITMAPINFOHEADER) == 40);
 struct BITMAPINFO {
     BITMAPINFOHEADER bmiHeader;
     RGBQUAD bmiColors[1];
+};
+
+// What GetObjectA fills for a DIB section when asked for this much: the
+// description, the header the section would be created from, and for 16
+// and 32 bits the three colour masks in effect.
+struct DIBSECTION {
+    BITMAP dsBm;
+    BITMAPINFOHEADER dsBmih;
+    DWORD dsBitfields[3] = {0, 0, 0};
+    std::uint32_t dshSection = 0;
+    DWORD dsOffset = 0;
 };
 
 inline constexpr DWORD BI_RGB = 0;

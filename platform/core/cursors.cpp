@@ -7,6 +7,7 @@
 #include <iterator>
 #include <map>
 
+#include "platform/base/files.h"
 #include "platform/core/core.h"
 #include "platform/core/cursorfile.h"
 #include "platform/core/handles.h"
@@ -82,8 +83,15 @@ HICON LoadIconA(HINSTANCE instance, std::uint32_t id) {
 
 HCURSOR LoadCursorFromFileA(const char* fileName) {
     if (fileName == nullptr || fileName[0] == '\0') return HCURSOR();
-    std::ifstream file(fileName, std::ios::binary);
-    if (!file) return HCURSOR();
+    // The name is Windows-1252, found as the original platform finds it.
+    std::ifstream file;
+    if (!OpenByName(fileName, [&](const char* path) {
+            errno = 0;
+            file.open(path, std::ios::binary);
+            if (!file.is_open() && errno == 0) errno = ENOENT;
+            return file.is_open();
+        }))
+        return HCURSOR();
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
                                           std::istreambuf_iterator<char>());
     const auto image = detail::DecodeCursorFile(bytes);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/base/text.h"
 #include "platform/types.h"
 
 namespace ziru::platform {
@@ -27,8 +28,5 @@ struct MessageBoxCall {
 // real boxes.
 using MessageBoxResponder = std::function<int(const MessageBoxCall&)>;
 void SetMessageBoxResponder(MessageBoxResponder responder);
-
-// Windows-1252 bytes to UTF-8 (the five undefined bytes become U+FFFD).
-std::string Cp1252ToUtf8(const char* text);
 
 }  // namespace ziru::platform

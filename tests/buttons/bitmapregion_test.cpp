@@ -14,8 +14,9 @@
 #include <functional>
 #include <vector>
 
-#include "platform/gdi_bmp_builder.h"
 #include "runtime/runtime.h"
+#include "support/bmp_writer.h"
+#include "support/fixture_files.h"
 
 namespace p = ziru::platform;
 using ziru::buttons::BITMAPTOREGION;
@@ -71,7 +72,8 @@ class BitmapToRegion : public testing::Test {
     }
 
     void Write(int width, int height, const Picture& picture) {
-        ASSERT_TRUE(ziru::test::WriteFile(path_, ziru::test::MakeBmp24(width, height, picture)));
+        ASSERT_TRUE(
+            ziru::fixtures::WriteFile(path_, ziru::fixtures::MakeBmp24(width, height, picture)));
     }
 
     std::vector<p::RECT> AllRects() const {

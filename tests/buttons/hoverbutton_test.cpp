@@ -19,6 +19,8 @@
 #include "platform/core/input.h"
 #include "platform/core/internal.h"
 #include "platform/win.h"
+#include "support/bmp_writer.h"
+#include "support/fixture_files.h"
 #include "tests/platform/core_support.h"
 
 namespace {
@@ -43,37 +45,10 @@ constexpr std::uint32_t kHover = 0x00C000;
 constexpr std::uint32_t kPressed = 0x0000C0;
 
 void WriteBmp(const std::string& name, std::uint32_t colour) {
-    std::vector<std::uint8_t> b = {'B', 'M'};
-    auto put32 = [&](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-    };
-    auto put16 = [&](std::uint32_t v) {
-        b.push_back(static_cast<std::uint8_t>(v));
-        b.push_back(static_cast<std::uint8_t>(v >> 8));
-    };
-    const std::uint32_t stride = (kW * 3 + 3) / 4 * 4;
-    put32(54 + stride * kH);
-    put32(0);
-    put32(54);
-    put32(40);
-    put32(kW);
-    put32(kH);
-    put16(1);
-    put16(24);
-    for (int i = 0; i < 6; ++i) put32(0);
-    for (int y = kH - 1; y >= 0; --y) {
-        for (int x = 0; x < kW; ++x) {
-            const std::uint32_t c = Transparent(x, y) ? 0xFF00FF : colour;
-            b.push_back(static_cast<std::uint8_t>(c));
-            b.push_back(static_cast<std::uint8_t>(c >> 8));
-            b.push_back(static_cast<std::uint8_t>(c >> 16));
-        }
-        b.resize(b.size() + stride - kW * 3, 0);
-    }
-    std::FILE* f = std::fopen(name.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    std::fwrite(b.data(), 1, b.size(), f);
-    std::fclose(f);
+    ASSERT_TRUE(
+        ziru::fixtures::WriteFile(name, ziru::fixtures::MakeBmp24(kW, kH, [colour](int x, int y) {
+                                      return Transparent(x, y) ? 0xFF00FFu : colour;
+                                  })));
 }
 
 // A folder with the prefixes "all" (three pictures), "nohover" (no H) and

@@ -9,7 +9,9 @@
 
 #include <cstring>
 
+#include "support/bmp_writer.h"
 #include "support/gl_context.h"
+#include "support/tga_writer.h"
 #include "texture/bmp_texture.h"
 #include "texture/texture_files.h"
 #include "texture/tga_texture.h"
@@ -36,9 +38,33 @@ std::uint32_t Index(int x, int y) {
     return (x + y) & 0xFF;
 }
 
+// A bottom-up BMP of PIXEL (blue, green, red, alpha of picture row y
+// counted from the bottom): 24 or 32 bits, or 8 bits of its low byte over a
+// grey table.
+Bytes Bmp(int width, int height, std::uint16_t bits, std::uint32_t (*pixel)(int x, int y)) {
+    ziru::fixtures::BmpLayout layout;
+    layout.width = width;
+    layout.height = height;
+    layout.bits = bits;
+    for (unsigned i = 0; bits <= 8 && i < (1u << bits); ++i) {
+        const auto grey = static_cast<std::uint8_t>(i);
+        layout.colors.push_back({grey, grey, grey, 0});
+    }
+    const std::uint32_t stride = ziru::fixtures::Stride(width, bits);
+    layout.rows.assign(std::size_t(stride) * height, 0);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t p = pixel(x, y);
+            std::uint8_t* at = &layout.rows[std::size_t(y) * stride + std::size_t(x) * bits / 8];
+            for (int c = 0; c < bits / 8; ++c) at[c] = (p >> (8 * c)) & 0xFF;
+        }
+    }
+    return ziru::fixtures::MakeBmp(layout);
+}
+
 // An uncompressed TGA of PATTERN, bottom row first.
 Bytes Tga(int width, int height, int bits) {
-    Bytes file = ziru::test::TgaHeader(2, width, height, bits);
+    Bytes file = ziru::fixtures::TgaHeader(2, width, height, bits);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             for (int c = 0; c < bits / 8; ++c) file.push_back((Pattern(x, y) >> (8 * c)) & 0xFF);
@@ -104,18 +130,18 @@ TEST(BmpDepth, ReadsTheBitCountOrZero) {
     Bytes core = {'B', 'M', 26, 0, 0, 0, 0, 0, 0, 0, 26, 0,  0,
                   0,   12,  0,  0, 0, 1, 0, 1, 0, 1, 0,  24, 0};
     core.resize(64, 0);
-    Bytes shortInfo = ziru::test::Bmp(2, 2, 24, Pattern);
+    Bytes shortInfo = Bmp(2, 2, 24, Pattern);
     shortInfo.resize(20);
-    Bytes notBm = ziru::test::Bmp(2, 2, 24, Pattern);
+    Bytes notBm = Bmp(2, 2, 24, Pattern);
     notBm[0] = 'P';
     struct Case {
         const char* name;
         std::string path;
         std::int32_t depth;
     } cases[] = {
-        {"24-bit", ziru::test::WriteTemp(ziru::test::Bmp(3, 2, 24, Pattern), ".bmp"), 24},
-        {"32-bit", ziru::test::WriteTemp(ziru::test::Bmp(3, 2, 32, Pattern), ".bmp"), 32},
-        {"8-bit", ziru::test::WriteTemp(ziru::test::Bmp(3, 2, 8, Index), ".bmp"), 8},
+        {"24-bit", ziru::test::WriteTemp(Bmp(3, 2, 24, Pattern), ".bmp"), 24},
+        {"32-bit", ziru::test::WriteTemp(Bmp(3, 2, 32, Pattern), ".bmp"), 32},
+        {"8-bit", ziru::test::WriteTemp(Bmp(3, 2, 8, Index), ".bmp"), 8},
         {"missing", testing::TempDir() + "no_such.bmp", 0},
         {"folder", testing::TempDir(), 0},
         {"not BM", ziru::test::WriteTemp(notBm, ".bmp"), 0},
@@ -149,8 +175,7 @@ TEST_F(Textures, BmpUploadsInTheFilesColours) {
                  {1, 1, 24, 3},     {64, 64, 32, 4}, {3, 2, 32, 5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << "x" << c.bits);
-        std::string path =
-            ziru::test::WriteTemp(ziru::test::Bmp(c.width, c.height, c.bits, Pattern), ".bmp");
+        std::string path = ziru::test::WriteTemp(Bmp(c.width, c.height, c.bits, Pattern), ".bmp");
         glPixelStorei(GL_UNPACK_ALIGNMENT, 8);
         glPixelStorei(GL_UNPACK_ROW_LENGTH, 7);
         glDisable(GL_TEXTURE_2D);
@@ -177,12 +202,12 @@ TEST_F(Textures, BmpUploadsInTheFilesColours) {
 }
 
 TEST_F(Textures, BmpWithoutUsableImageGetsANameOnly) {
-    Bytes truncated = ziru::test::Bmp(16, 16, 24, Pattern);
+    Bytes truncated = Bmp(16, 16, 24, Pattern);
     truncated.resize(60);  // headers fine, pixels missing: the loader refuses it
-    Bytes notBm = ziru::test::Bmp(4, 4, 24, Pattern);
+    Bytes notBm = Bmp(4, 4, 24, Pattern);
     notBm[1] = 'X';
     const std::string cases[] = {
-        ziru::test::WriteTemp(ziru::test::Bmp(4, 4, 8, Index), ".bmp"),
+        ziru::test::WriteTemp(Bmp(4, 4, 8, Index), ".bmp"),
         ziru::test::WriteTemp(truncated, ".bmp"),
         ziru::test::WriteTemp(notBm, ".bmp"),
         testing::TempDir() + "missing.bmp",
@@ -202,8 +227,8 @@ TEST_F(Textures, BmpWithoutUsableImageGetsANameOnly) {
 }
 
 TEST_F(Textures, BmpMipmapsOnlyWithAMipmapFilter) {
-    std::string path24 = ziru::test::WriteTemp(ziru::test::Bmp(64, 64, 24, Pattern), ".bmp");
-    std::string path32 = ziru::test::WriteTemp(ziru::test::Bmp(8, 8, 32, Pattern), ".bmp");
+    std::string path24 = ziru::test::WriteTemp(Bmp(64, 64, 24, Pattern), ".bmp");
+    std::string path32 = ziru::test::WriteTemp(Bmp(8, 8, 32, Pattern), ".bmp");
     int w = -1, h = -1;
     tex::TEXTURELOADID(path24.c_str(), 20);
     Texels(1, &w, &h);
@@ -256,13 +281,13 @@ TEST_F(Textures, TgaUploadsInTheFilesColours) {
 
 TEST_F(Textures, TgaMipmapsOnlyWithAMipmapFilter) {
     // A flat 32-bit image: every level keeps the file's colour.
-    Bytes file = ziru::test::TgaHeader(10, 16, 8, 32);
+    Bytes file = ziru::fixtures::TgaHeader(10, 16, 8, 32);
     // One run packet of 128 pixels.
     file.insert(file.end(), {0xFF, 0x10, 0x20, 0x30, 0x40});
     std::string flat = ziru::test::WriteTemp(file);
     // A flat 5 x 3 24-bit image: rows of 15 bytes, read with the wrong
     // alignment its later rows would come out with channels rotated.
-    Bytes oddFile = ziru::test::TgaHeader(2, 5, 3, 24);
+    Bytes oddFile = ziru::fixtures::TgaHeader(2, 5, 3, 24);
     for (int i = 0; i < 15; ++i) oddFile.insert(oddFile.end(), {0x10, 0x20, 0x30});
     std::string odd = ziru::test::WriteTemp(oddFile);
     int w = -1, h = -1;
@@ -306,7 +331,7 @@ TEST_F(Textures, TgaMissingFileChangesNothingAndShowsNothing) {
 
 TEST_F(Textures, TgaRefusedShowsOneMessageAndKeepsTheName) {
     std::string good = ziru::test::WriteTemp(Tga(2, 2, 32));
-    Bytes grey = ziru::test::TgaHeader(3, 1, 1, 8);
+    Bytes grey = ziru::fixtures::TgaHeader(3, 1, 1, 8);
     grey.push_back(0);
     std::string bad = ziru::test::WriteTemp(grey);
     tex::TEXTURELOADTGAID(good, 40);
@@ -323,7 +348,7 @@ TEST_F(Textures, TgaReadOnlyFileLoadsBeforeAndAfterABmpProbe) {
     ASSERT_EQ(chmod(path.c_str(), 0444), 0);
     tex::TEXTURELOADTGAID(path, 50);
     EXPECT_NE(tex::TEXTURETGA2[50].TEXID, 0u);
-    std::string bmp = ziru::test::WriteTemp(ziru::test::Bmp(4, 4, 24, Pattern), ".bmp");
+    std::string bmp = ziru::test::WriteTemp(Bmp(4, 4, 24, Pattern), ".bmp");
     tex::TEXTURELOADID(bmp.c_str(), 50);
     tex::TEXTURELOADTGAID(path, 51);
     EXPECT_NE(tex::TEXTURETGA2[51].TEXID, 0u);
@@ -345,7 +370,7 @@ TEST_F(Textures, TgaSlotsNeverLoadedBindZero) {
 // GL context rather than inheriting one across a fork.
 TEST_F(Textures, SlotsOutsideTheTablesEndTheProgram) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    std::string bmp = ziru::test::WriteTemp(ziru::test::Bmp(4, 4, 24, Pattern), ".bmp");
+    std::string bmp = ziru::test::WriteTemp(Bmp(4, 4, 24, Pattern), ".bmp");
     std::string tga = ziru::test::WriteTemp(Tga(2, 2, 32));
     EXPECT_EXIT(tex::TEXTURELOADID(bmp.c_str(), 501), kRuntimeExit, "");
     EXPECT_EXIT(tex::TEXTURELOADID(bmp.c_str(), -1), kRuntimeExit, "");

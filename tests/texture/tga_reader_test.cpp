@@ -15,13 +15,13 @@
 #define STBI_ONLY_TGA
 #include <stb/stb_image.h>
 
-#include "support/tga_rle.h"
+#include "support/tga_writer.h"
 #include "texture/texture_files.h"
 #include "texture/tga_reader.h"
 
 namespace tex = ziru::texture;
+using ziru::fixtures::TgaHeader;
 using ziru::test::Bytes;
-using ziru::test::TgaHeader;
 
 namespace {
 
@@ -305,7 +305,7 @@ TEST(TgaReader, AgreesWithStbImageOnLargerImages) {
             }
         }
         Bytes file = Cat(TgaHeader(c.rle ? 10 : 2, c.width, c.height, c.bpp, 0x20),
-                         c.rle ? ziru::test::EncodeTgaRle(pixels, b) : pixels);
+                         c.rle ? ziru::fixtures::EncodeTgaRle(pixels, b) : pixels);
         Loaded r = LoadBytes(file);
         ASSERT_TRUE(r.ok) << c.width << "x" << c.height;
         int w, h, comp;
