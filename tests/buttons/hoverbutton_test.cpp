@@ -205,6 +205,83 @@ TEST_F(HoverButton, CreationLoadsPicturesPlacesAndShapesTheButton) {
     EXPECT_EQ(detail::GdiObjectCount(), gdiBefore + 11);
 }
 
+// The colours of the picture in a picture context, top row first.
+std::vector<std::uint32_t> PictureColours(HDC picture) {
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = kW;
+    info.bmiHeader.biHeight = -kH;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    const HBITMAP target = CreateDIBSection(HDC(), &info, DIB_RGB_COLORS, &bits, 0, 0);
+    const HDC to = CreateCompatibleDC(HDC());
+    const HGDIOBJ old = SelectObject(to, AsObject(target));
+    EXPECT_TRUE(BitBlt(to, 0, 0, kW, kH, picture, 0, 0, SRCCOPY));
+    std::vector<std::uint32_t> colours(static_cast<const std::uint32_t*>(bits),
+                                       static_cast<const std::uint32_t*>(bits) + kW * kH);
+    SelectObject(to, old);
+    DeleteDC(to);
+    DeleteObject(AsObject(target));
+    return colours;
+}
+
+// Run-length pictures of both depths, asked for as "\xE8Rle" + "N.BMP"
+// (Windows-1252 e grave) where the disk holds "\xC3\x88RLEn.bmp" (UTF-8,
+// upper case E grave, other letter cases): index 0 is magenta, so the
+// stream leaves the cut-away pixels unset; a white column proves the
+// pixels land where they belong.
+TEST_F(HoverButton, RunLengthPicturesFoundInAnotherCaseWithAnAccentedPrefix) {
+    const struct {
+        const char* letter;
+        unsigned bits;
+        std::uint32_t colour;
+    } pictures[] = {{"n", 8, kNormal}, {"h", 4, kHover}, {"p", 8, kPressed}};
+    std::vector<std::vector<std::uint32_t>> want;
+    for (const auto& pic : pictures) {
+        const auto quad = [](std::uint32_t rgb) {
+            return RGBQUAD{static_cast<BYTE>(rgb), static_cast<BYTE>(rgb >> 8),
+                           static_cast<BYTE>(rgb >> 16), 0};
+        };
+        const std::vector<RGBQUAD> table = {quad(0xFF00FF), quad(pic.colour), quad(0xFFFFFF)};
+        std::vector<std::uint8_t> indexes(kW * kH);
+        std::vector<std::uint32_t> colours(kW * kH);
+        for (int y = 0; y < kH; ++y) {
+            for (int x = 0; x < kW; ++x) {
+                const std::uint8_t index = Transparent(x, y) ? 0 : x == 5 ? 2 : 1;
+                indexes[(kH - 1 - y) * kW + x] = index;
+                colours[y * kW + x] = index == 0 ? 0xFF00FF : index == 1 ? pic.colour : 0xFFFFFF;
+            }
+        }
+        want.push_back(colours);
+        ASSERT_TRUE(ziru::fixtures::WriteFile(
+            PictureDir() +
+                "\xC3\x88"
+                "RLE" +
+                pic.letter + ".bmp",
+            ziru::fixtures::MakeRleBmp(indexes, kW, kH, pic.bits, table)));
+    }
+    const HWND b = MakeButton("\xE8Rle");
+    RECT r;
+    GetWindowRect(b, &r);
+    EXPECT_EQ(r.right - r.left, kW);
+    EXPECT_EQ(r.bottom - r.top, kH);
+    const HRGN kept(GetPropA(b, buttons::BUTTONRGN));
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(PtInRegion(kept, 5, 5));
+    EXPECT_FALSE(PtInRegion(kept, 1, 5));
+    EXPECT_FALSE(PtInRegion(kept, 9, 1));
+    int i = 0;
+    for (const char* name : {buttons::NORMALBMP, buttons::HOVERBMP, buttons::PRESSBMP}) {
+        SCOPED_TRACE(name);
+        const HDC picture(GetPropA(b, name));
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(PictureColours(picture), want[i++]);
+    }
+    DestroyWindow(b);
+    EXPECT_EQ(detail::GdiObjectCount(), gdiBefore);
+}
+
 TEST_F(HoverButton, DestructionRemovesEveryPropertyAndObject) {
     const HWND b = MakeButton("all");
     Move(5, 5);  // hovered and captured

@@ -11,13 +11,24 @@
 
 namespace {
 
-std::string TempPath() {
+// The one scratch file of this run, removed when the run ends normally.
+struct TempFile {
+    std::string path;
+    ~TempFile() { unlink(path.c_str()); }
+};
+
+std::string MakeTempFile() {
     const char* dir = std::getenv("TMPDIR");
     std::string path = std::string(dir != nullptr ? dir : "/tmp") + "/bmp_depth_fuzz_XXXXXX";
     int fd = mkstemp(path.data());
     if (fd < 0) std::abort();
     close(fd);
     return path;
+}
+
+std::string TempPath() {
+    static const TempFile file{MakeTempFile()};
+    return file.path;
 }
 
 }  // namespace

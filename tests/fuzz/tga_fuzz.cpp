@@ -16,13 +16,24 @@ namespace tex = ziru::texture;
 
 namespace {
 
-std::string TempPath() {
+// The one scratch file of this run, removed when the run ends normally.
+struct TempFile {
+    std::string path;
+    ~TempFile() { unlink(path.c_str()); }
+};
+
+std::string MakeTempFile() {
     const char* dir = std::getenv("TMPDIR");
     std::string path = std::string(dir != nullptr ? dir : "/tmp") + "/tga_fuzz_XXXXXX";
     int fd = mkstemp(path.data());
     if (fd < 0) std::abort();
     close(fd);
     return path;
+}
+
+std::string TempPath() {
+    static const TempFile file{MakeTempFile()};
+    return file.path;
 }
 
 // True when the reader would stop the program on purpose for this header.

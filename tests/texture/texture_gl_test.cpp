@@ -7,9 +7,13 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
+#include <filesystem>
 
 #include "support/bmp_writer.h"
+#include "support/fixture_files.h"
 #include "support/gl_context.h"
 #include "support/tga_writer.h"
 #include "texture/bmp_texture.h"
@@ -199,6 +203,83 @@ TEST_F(Textures, BmpUploadsInTheFilesColours) {
         EXPECT_EQ(TexParameter(GL_TEXTURE_WRAP_T), GL_REPEAT);
         ExpectPattern(c.width, c.height, c.bits == 32);
     }
+}
+
+// Colour masks other than 00FF0000 / 0000FF00 / 000000FF: the words must
+// reach GL in their own channels, not as blue, green, red, alpha bytes.
+TEST_F(Textures, BitFieldBmpsOf32BitsUploadInTheirColours) {
+    struct Case {
+        const char* what;
+        std::uint32_t masks[3];
+    } cases[] = {
+        {"red, green, blue from the top byte down", {0xFF000000, 0x00FF0000, 0x0000FF00}},
+        {"red in the low byte", {0x000000FF, 0x0000FF00, 0x00FF0000}},
+        {"ten bits each, two of alpha", {0x3FF00000, 0x000FFC00, 0x000003FF}},
+    };
+    constexpr int kW = 3, kH = 2;
+    int slot = 70;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ziru::fixtures::BmpLayout layout;
+        layout.width = kW;
+        layout.height = kH;
+        layout.bits = 32;
+        layout.compression = ziru::platform::BI_BITFIELDS;
+        std::copy(c.masks, c.masks + 3, layout.masks);
+        const std::uint32_t rest = ~(c.masks[0] | c.masks[1] | c.masks[2]);
+        std::vector<std::uint8_t> want;
+        for (int y = 0; y < kH; ++y) {
+            for (int x = 0; x < kW; ++x) {
+                const std::uint32_t p = Pattern(x, y);
+                const std::uint32_t rgba[4] = {p >> 16 & 0xFF, p >> 8 & 0xFF, p & 0xFF, p >> 24};
+                std::uint32_t word = 0;
+                for (int k = 0; k < 4; ++k) {
+                    const std::uint32_t mask = k < 3 ? c.masks[k] : rest;
+                    const int width = std::popcount(mask);
+                    // Eight bits into the channel's width, kept or cut at
+                    // the bottom; GL must get the top eight back.
+                    const std::uint32_t value =
+                        width >= 8 ? rgba[k] << (width - 8) | rgba[k] >> (16 - width)
+                                   : rgba[k] >> (8 - width);
+                    word |= value << std::countr_zero(mask);
+                    want.push_back(static_cast<std::uint8_t>(
+                        width >= 8 ? rgba[k] : value * 255 / ((1u << width) - 1)));
+                }
+                for (int b = 0; b < 4; ++b) layout.rows.push_back(word >> (8 * b) & 0xFF);
+            }
+        }
+        const std::string path = ziru::test::WriteTemp(ziru::fixtures::MakeBmp(layout), ".bmp");
+        tex::TEXTURELOADID(path.c_str(), slot);
+        int w = 0, h = 0;
+        EXPECT_EQ(Texels(0, &w, &h), want);
+        EXPECT_EQ(w, kW);
+        ++slot;
+    }
+}
+
+// Names reach the file system as the original platform finds them: UTF-8
+// from Windows-1252, in any letter case when the exact name is missing.
+TEST_F(Textures, FileNamesInAnotherCaseOrWithAccentsLoad) {
+    const std::string dir = ziru::fixtures::ScratchDir() + "names/";
+    std::filesystem::create_directories(dir + "Textures");
+    ASSERT_TRUE(ziru::fixtures::WriteFile(dir + "Textures/floor04.BMP", Bmp(4, 4, 24, Pattern)));
+    // "\xC3\x88" is the UTF-8 of upper-case E grave, "\xE8" the
+    // Windows-1252 of its lower case.
+    ASSERT_TRUE(ziru::fixtures::WriteFile(dir + "\xC3\x88"
+                                                "CLAT.tga",
+                                          Tga(3, 2, 32)));
+    const std::string bmp = dir + "textures/Floor04.bmp";
+    const std::string tga = dir +
+                            "\xE8"
+                            "clat.TGA";
+    EXPECT_EQ(tex::GETBMPDEPTH(bmp.c_str()), 24);
+    tex::TEXTURELOADID(bmp.c_str(), 80);
+    ExpectPattern(4, 4, false);
+    ziru::test::BoxRecorder boxes;
+    tex::TEXTURELOADTGAID(tga, 80);
+    EXPECT_TRUE(boxes.calls.empty());
+    EXPECT_NE(tex::TEXTURETGA2[80].TEXID, 0u);
+    ExpectPattern(3, 2, true);
 }
 
 TEST_F(Textures, BmpWithoutUsableImageGetsANameOnly) {
