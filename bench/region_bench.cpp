@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "buttons/bitmapregion.h"
+#include "platform/gdi/internal.h"
 #include "support/bmp_writer.h"
 
 namespace p = ziru::platform;

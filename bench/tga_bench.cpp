@@ -20,8 +20,9 @@
 #define STBI_ONLY_TGA
 #include <stb/stb_image.h>
 
+#include "platform/core/testing.h"
 #include "platform/win.h"
-#include "support/fixture_files.h"
+#include "support/scratch.h"
 #include "support/tga_writer.h"
 #include "texture/tga_reader.h"
 
@@ -57,7 +58,7 @@ std::string WriteTga(const std::string& dir, const char* name, bool rle, int bit
     const Bytes body = rle ? ziru::fixtures::EncodeTgaRle(pixels, bpp) : pixels;
     file.insert(file.end(), body.begin(), body.end());
     const std::string path = dir + "/" + name;
-    if (!ziru::fixtures::WriteFile(path, file)) {
+    if (!ziru::test::WriteBytes(path, file)) {
         std::perror(path.c_str());
         std::exit(1);
     }

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "support/bmp_writer.h"
-#include "support/fixture_files.h"
+#include "support/scratch.h"
 #include "support/tga_writer.h"
 
 namespace {
@@ -213,8 +213,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string dir = argv[1];
-    if (!ziru::fixtures::WriteFile(dir + "/Floor04.bmp", MakeFloorBmp()) ||
-        !ziru::fixtures::WriteFile(dir + "/ParticleFire.tga", MakeParticleTga())) {
+    if (!ziru::test::WriteBytes(dir + "/Floor04.bmp", MakeFloorBmp()) ||
+        !ziru::test::WriteBytes(dir + "/ParticleFire.tga", MakeParticleTga())) {
         std::perror("make_assets");
         return 1;
     }

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "support/bmp_writer.h"
-#include "support/fixture_files.h"
+#include "support/scratch.h"
 
 namespace {
 
@@ -124,7 +124,7 @@ bool WriteBmp(const std::string& name, const std::vector<std::uint8_t>& topDown)
         layout.rows.insert(layout.rows.end(), line, line + kSize * 3);
         layout.rows.resize(layout.rows.size() + (stride - kSize * 3), 0);
     }
-    return ziru::fixtures::WriteFile(name, ziru::fixtures::MakeBmp(layout));
+    return ziru::test::WriteBytes(name, ziru::fixtures::MakeBmp(layout));
 }
 
 }  // namespace

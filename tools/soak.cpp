@@ -17,7 +17,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "platform/core/handles.h"
+#include "platform/base/handles.h"
 #include "platform/core/input.h"
 #include "platform/win.h"
 #include "scene.h"

@@ -1,5 +1,3 @@
-// Windows-1252 to UTF-8: the bytes below 0x80 and from 0xA0 on are their own
-// code points; 0x80..0x9F take the table's.
 #include "platform/base/text.h"
 
 namespace ziru::platform {
@@ -27,19 +25,15 @@ void AppendUtf8(std::string& out, char32_t cp) {
 
 }  // namespace
 
-std::string Cp1252ToUtf8(std::string_view text) {
+std::string Cp1252ToUtf8(const char* text) {
     std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        char32_t cp = static_cast<unsigned char>(c);
+    if (text == nullptr) return out;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
+        char32_t cp = *p;
         if (cp >= 0x80 && cp <= 0x9F) cp = kHighTable[cp - 0x80] ? kHighTable[cp - 0x80] : 0xFFFD;
         AppendUtf8(out, cp);
     }
     return out;
-}
-
-std::string Cp1252ToUtf8(const char* text) {
-    return text == nullptr ? std::string() : Cp1252ToUtf8(std::string_view(text));
 }
 
 }  // namespace ziru::platform

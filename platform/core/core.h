@@ -1,11 +1,11 @@
 // Window manager: classes, windows, geometry, the message queue, capture,
 // cursor, properties, painting, message boxes and the tick count. Portable:
 // the core keeps all state and message order itself and calls the backend
-// (platform/sdl/backend.h) only to show things and to collect input.
+// (platform/core/backend.h) only to show things and to collect input.
 #pragma once
 
+#include "platform/base/types.h"
 #include "platform/core/messagebox.h"
-#include "platform/types.h"
 
 namespace ziru::platform {
 
@@ -105,9 +105,6 @@ HICON LoadIconA(HINSTANCE instance, std::uint32_t id);
 // Reads a .cur file; 0 when it cannot be read or is malformed.
 HCURSOR LoadCursorFromFileA(const char* fileName);
 HCURSOR SetCursor(HCURSOR cursor);
-
-HBRUSH GetSysColorBrush(int index);
-HGDIOBJ GetStockObject(int index);
 
 // ===== Common controls =====================================================
 

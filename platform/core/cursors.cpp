@@ -1,4 +1,4 @@
-// Cursors, icons, brushes and the tick count: the small resources a window
+// Cursors, icons and the tick count: the small resources a window
 // class is given. Standard cursors are shared per identifier, as the
 // original platform shares them; a cursor whose driver has none (offscreen)
 // is still a valid handle that shows nothing.
@@ -8,12 +8,12 @@
 #include <map>
 
 #include "platform/base/files.h"
+#include "platform/base/handles.h"
 #include "platform/core/core.h"
 #include "platform/core/cursorfile.h"
-#include "platform/core/handles.h"
 #include "platform/core/internal.h"
 #include "platform/gdi/gdi.h"
-#include "platform/gdi/objects.h"
+#include "platform/gdi/internal.h"
 
 namespace ziru::platform {
 
@@ -70,7 +70,7 @@ HCURSOR LoadCursorA(HINSTANCE instance, std::uint32_t id) {
     auto it = SharedCursors().find(id);
     if (it != SharedCursors().end()) return HCURSOR(it->second);
     Cursor cursor;
-    if (backend::EnsureVideo()) cursor.native = backend::CreateSystemCursor(id);
+    if (backend::Get().ensureVideo()) cursor.native = backend::Get().createSystemCursor(id);
     const std::uint32_t handle = Cursors().Add(cursor);
     SharedCursors()[id] = handle;
     return HCURSOR(handle);
@@ -97,9 +97,9 @@ HCURSOR LoadCursorFromFileA(const char* fileName) {
     const auto image = detail::DecodeCursorFile(bytes);
     if (!image) return HCURSOR();
     Cursor cursor;
-    if (backend::EnsureVideo()) {
-        cursor.native = backend::CreateColorCursor(image->pixels.data(), image->width,
-                                                   image->height, image->hotX, image->hotY);
+    if (backend::Get().ensureVideo()) {
+        cursor.native = backend::Get().createColorCursor(image->pixels.data(), image->width,
+                                                         image->height, image->hotX, image->hotY);
     }
     return HCURSOR(Cursors().Add(cursor));
 }
@@ -109,7 +109,7 @@ HCURSOR SetCursor(HCURSOR cursor) {
     Cursor* found = Cursors().Find(cursor.value);
     if (found == nullptr) return previous;
     Shown() = cursor;
-    if (found->native != nullptr) backend::ShowCursorShape(found->native);
+    if (found->native != nullptr) backend::Get().showCursorShape(found->native);
     return previous;
 }
 
@@ -123,41 +123,6 @@ void ShowClassCursor(const Window& window) {
 }
 
 }  // namespace detail
-
-namespace {
-
-// A stock brush per (system colour or stock index), made once in GDI.
-HBRUSH StockBrush(int key, COLORREF color, bool hollow) {
-    static std::map<int, HBRUSH> brushes;
-    auto it = brushes.find(key);
-    if (it != brushes.end()) return it->second;
-    const HBRUSH brush = detail::CreateBrushObject(color, hollow, true);
-    brushes[key] = brush;
-    return brush;
-}
-
-}  // namespace
-
-HBRUSH GetSysColorBrush(int index) {
-    // The classic scheme: button faces grey, windows white, text black.
-    static constexpr COLORREF kColors[31] = {
-        0xC8D0D4, 0xA56E3A, 0x6A240A, 0x808080, 0xC8D0D4, 0xFFFFFF, 0x000000, 0x000000,
-        0x000000, 0xFFFFFF, 0xC8D0D4, 0xC8D0D4, 0x808080, 0x6A240A, 0xFFFFFF, 0xC8D0D4,
-        0x808080, 0x808080, 0x000000, 0x000000, 0xFFFFFF, 0x404040, 0xC8D0D4, 0x000000,
-        0xE1FFFF, 0x000000, 0x800000, 0xF0CAA6, 0xC0C0C0, 0xC56A31, 0xC8D0D4};
-    if (index < 0 || index > 30) return HBRUSH();
-    return StockBrush(100 + index, kColors[index], false);
-}
-
-HGDIOBJ GetStockObject(int index) {
-    static constexpr COLORREF kBrushes[5] = {0xFFFFFF, 0xC0C0C0, 0x808080, 0x404040, 0x000000};
-    if (index >= WHITE_BRUSH && index <= BLACK_BRUSH) {
-        return AsObject(StockBrush(index, kBrushes[index], false));
-    }
-    if (index == NULL_BRUSH) return AsObject(StockBrush(index, 0, true));
-    if (index == DEFAULT_PALETTE) return AsObject(detail::StockPalette());
-    return HGDIOBJ();
-}
 
 namespace {
 using Clock = std::chrono::steady_clock;

@@ -3,7 +3,7 @@
 // without a display. The core turns each report into the matching messages.
 #pragma once
 
-#include "platform/types.h"
+#include "platform/base/types.h"
 
 namespace ziru::platform::input {
 

@@ -1,16 +1,17 @@
 // The window manager's inner records, shared by the core's files and the
-// GL part: the window table, frames, and the hooks through which GDI (window
-// regions, painting children) and GL (contexts of dying windows) plug in.
+// layers above it (GL and the backend): the window table, frames, child
+// surfaces, and the hook through which GL hears of dying native windows.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/sdl/backend.h"
-#include "platform/types.h"
+#include "platform/base/types.h"
+#include "platform/core/backend.h"
 
 namespace ziru::platform::detail {
 
@@ -82,10 +83,9 @@ bool RecreateNativeForGl(Window& window, const backend::GlAttributes& attributes
 
 // ===== Hooks ===============================================================
 
-// Whether the point (window coordinates) lies inside the window's shape.
-// No hook: the window region SetWindowRgn gave it, else the whole rectangle.
-using HitTestHook = std::function<bool(HWND, int, int)>;
-void SetHitTestHook(HitTestHook hook);
+// Whether the point (window coordinates) lies inside the window's shape:
+// the window region SetWindowRgn gave it, else the whole rectangle (tests
+// may replace the check, see platform/core/testing.h).
 bool HitsShape(HWND window, int x, int y);
 
 // Called with a top-level window whose native window is about to be
@@ -93,23 +93,34 @@ bool HitsShape(HWND window, int x, int y);
 using NativeDestroyHook = std::function<void(Window&)>;
 void SetNativeDestroyHook(NativeDestroyHook hook);
 
-// SwapBuffers calls CompositeChildren before the swap, with the GL context
-// current on the top-level window: the shown child windows are drawn over
-// the GL picture, then the hook (if any) sees the finished picture.
-using CompositeHook = std::function<void(HWND top)>;
-void SetCompositeHook(CompositeHook hook);
-void CompositeChildren(HWND top);
+// ===== Child-window surfaces (surfaces.cpp) ================================
 
-// ===== Child-window surfaces (children.cpp) ================================
+// A child window's client-area pixels and shape.
+struct ChildSurface {
+    // 32 bits a pixel (blue, green, red, unused), rows top-down.
+    std::vector<std::uint8_t> pixels;
+    int width = 0;
+    int height = 0;
+    // Drawn on at least once: a child that never painted shows nothing
+    // rather than an empty rectangle.
+    bool painted = false;
+    // Counts every change of pixels or shape, so that whoever shows the
+    // surface can tell whether its copy is current.
+    std::uint64_t generation = 0;
+    // The window region, window coordinates; 0 for the whole rectangle.
+    HRGN shape;
+};
 
 // Gives GDI the child windows' surfaces (BitBlt onto their paint contexts).
-void InstallChildLayer();
-// The window is being destroyed: its surface, texture and region go.
-void ForgetChildLayer(HWND window);
+void InstallChildSurfaces();
+// Null for a window that has neither painted nor been shaped.
+const ChildSurface* FindChildSurface(HWND window);
+// False while no child window has painted or been shaped.
+bool AnyChildSurface();
+// The window is being destroyed: its surface and region go.
+void ForgetChildSurface(HWND window);
 // Whether the point (window coordinates) lies inside the window region.
 bool ShapeContains(HWND window, int x, int y);
-// Draws the shown, painted children of TOP over the current GL picture.
-void CompositeChildLayers(HWND top);
 
 // ===== Queue internals =====================================================
 

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/types.h"
+#include "platform/base/types.h"
 
 namespace ziru::platform::detail {
 

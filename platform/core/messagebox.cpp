@@ -1,10 +1,12 @@
 // Message boxes: the responder hook, and the fallback to standard error when
 // the backend cannot show a box.
 #include "platform/core/messagebox.h"
+#include "platform/core/testing.h"
 
 #include <cstdio>
 
-#include "platform/sdl/backend.h"
+#include "platform/base/text.h"
+#include "platform/core/backend.h"
 
 namespace ziru::platform {
 
@@ -27,7 +29,7 @@ int MessageBoxA(HWND owner, const char* text, const char* caption, UINT type) {
     }
     const std::string utf8Text = Cp1252ToUtf8(text);
     const std::string utf8Caption = Cp1252ToUtf8(caption);
-    const int answer = backend::ShowMessageBox(owner, utf8Text, utf8Caption, type);
+    const int answer = backend::Get().showMessageBox(owner, utf8Text, utf8Caption, type);
     if (answer == 0) {
         std::fprintf(stderr, "%s: %s\n", utf8Caption.c_str(), utf8Text.c_str());
         std::fflush(stderr);

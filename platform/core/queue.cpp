@@ -8,6 +8,7 @@
 #include "platform/core/message_ring.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/internal.h"
 
 namespace ziru::platform {
 
@@ -64,7 +65,7 @@ HWND FirstToPaint(HWND filter) {
 }
 
 void PumpInput() {
-    if (backend::VideoStarted()) backend::PumpEvents();
+    if (backend::Get().videoStarted()) backend::Get().pumpEvents();
     detail::RunTestEvents();
 }
 
@@ -142,7 +143,7 @@ BOOL PeekMessageA(MSG* msg, HWND window, UINT first, UINT last, UINT remove) {
 BOOL GetMessageA(MSG* msg, HWND window, UINT first, UINT last) {
     MSG taken;
     while (!PeekMessageA(&taken, window, first, last, PM_REMOVE)) {
-        if (backend::VideoStarted()) backend::WaitEvents(10);
+        if (backend::Get().videoStarted()) backend::Get().waitEvents(10);
     }
     if (msg != nullptr) *msg = taken;
     return taken.message == WM_QUIT ? FALSE : TRUE;

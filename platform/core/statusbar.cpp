@@ -9,6 +9,7 @@
 
 #include "platform/core/core.h"
 #include "platform/core/internal.h"
+#include "platform/gdi/gdi.h"
 
 namespace ziru::platform {
 

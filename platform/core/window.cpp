@@ -5,10 +5,12 @@
 #include <cstring>
 #include <deque>
 
+#include "platform/base/handles.h"
+#include "platform/base/text.h"
 #include "platform/core/core.h"
-#include "platform/core/handles.h"
 #include "platform/core/input.h"
 #include "platform/core/internal.h"
+#include "platform/core/testing.h"
 #include "platform/gdi/dc.h"
 
 namespace ziru::platform {
@@ -64,10 +66,6 @@ HitTestHook& HitTest() {
 }
 NativeDestroyHook& NativeDestroy() {
     static NativeDestroyHook hook;
-    return hook;
-}
-CompositeHook& Composite() {
-    static CompositeHook hook;
     return hook;
 }
 
@@ -141,13 +139,6 @@ bool HitsShape(HWND window, int x, int y) {
 void SetNativeDestroyHook(NativeDestroyHook hook) {
     NativeDestroy() = std::move(hook);
 }
-void SetCompositeHook(CompositeHook hook) {
-    Composite() = std::move(hook);
-}
-void CompositeChildren(HWND top) {
-    CompositeChildLayers(top);
-    if (Composite()) Composite()(top);
-}
 
 namespace {
 
@@ -169,7 +160,7 @@ backend::WindowSpec SpecOf(const Window& w) {
 void DestroyNative(Window& w) {
     if (w.native == nullptr) return;
     if (NativeDestroy()) NativeDestroy()(w);
-    backend::DestroyNativeWindow(w.native);
+    backend::Get().destroyNativeWindow(w.native);
     w.native = nullptr;
 }
 
@@ -179,7 +170,7 @@ bool RecreateNativeForGl(Window& w, const backend::GlAttributes& attributes) {
     if (w.parent) return false;
     backend::WindowSpec spec = SpecOf(w);
     spec.gl = &attributes;
-    backend::NativeWindow* native = backend::CreateNativeWindow(spec);
+    backend::NativeWindow* native = backend::Get().createNativeWindow(spec);
     if (native == nullptr) return false;
     DestroyNative(w);
     w.native = native;
@@ -208,7 +199,7 @@ int StartupShowCommand() {
 int GetSystemMetrics(int index) {
     int width = 0;
     int height = 0;
-    if (!backend::EnsureVideo() || !backend::ScreenSize(&width, &height)) return 0;
+    if (!backend::Get().ensureVideo() || !backend::Get().screenSize(&width, &height)) return 0;
     if (index == SM_CXSCREEN) return width;
     if (index == SM_CYSCREEN) return height;
     return 0;
@@ -277,8 +268,8 @@ HWND CreateWindowExA(DWORD exStyle, const char* className, const char* title, DW
     const WindowClass& wc = Classes()[static_cast<std::size_t>(classIndex)];
     const bool child = (style & WS_CHILD) != 0;
     if (child && FindWindow(parent) == nullptr) return HWND();
-    if (child) InstallChildLayer();
-    if (!child && !backend::EnsureVideo()) return HWND();
+    if (child) InstallChildSurfaces();
+    if (!child && !backend::Get().ensureVideo()) return HWND();
 
     Window w;
     w.atom = static_cast<ATOM>(kFirstAtom + classIndex);
@@ -299,7 +290,7 @@ HWND CreateWindowExA(DWORD exStyle, const char* className, const char* title, DW
     if (Window* p = FindWindow(stored->parent)) p->children.push_back(handle);
 
     if (!child) {
-        stored->native = backend::CreateNativeWindow(SpecOf(*stored));
+        stored->native = backend::Get().createNativeWindow(SpecOf(*stored));
         if (stored->native == nullptr) {
             DestroyWindow(handle);
             return HWND();
@@ -325,7 +316,7 @@ BOOL DestroyWindow(HWND handle) {
     SendMessageA(handle, WM_DESTROY, 0, 0);
     SendMessageA(handle, WM_NCDESTROY, 0, 0);
 
-    ForgetChildLayer(handle);
+    ForgetChildSurface(handle);
     w = FindWindow(handle);
     DestroyNative(*w);
     ForgetDCs(*w);
@@ -348,7 +339,7 @@ BOOL ShowWindow(HWND handle, int command) {
     const bool show = command != SW_HIDE;
     if (was == show) return was ? TRUE : FALSE;
     w->visible = show;
-    if (w->native != nullptr) backend::ShowNativeWindow(w->native, show);
+    if (w->native != nullptr) backend::Get().showNativeWindow(w->native, show);
     if (show) {
         InvalidateRect(handle, nullptr, TRUE);
         // A shown top-level window becomes the foreground window.
@@ -370,7 +361,7 @@ BOOL MoveWindow(HWND handle, int x, int y, int width, int height, BOOL repaint) 
     w->rect = RECT{x, y, x + std::max(0, width), y + std::max(0, height)};
     if (w->native != nullptr) {
         const backend::WindowSpec spec = SpecOf(*w);
-        backend::PlaceNativeWindow(w->native, spec.x, spec.y, spec.width, spec.height);
+        backend::Get().placeNativeWindow(w->native, spec.x, spec.y, spec.width, spec.height);
     }
     if (repaint) InvalidateRect(handle, nullptr, TRUE);
     if (w->parent && repaint) InvalidateRect(w->parent, nullptr, TRUE);
@@ -431,7 +422,8 @@ BOOL SetWindowTextA(HWND handle, const char* text) {
     Window* w = FindWindow(handle);
     if (w == nullptr) return FALSE;
     w->title = text != nullptr ? text : "";
-    if (w->native != nullptr) backend::SetNativeTitle(w->native, Cp1252ToUtf8(w->title.c_str()));
+    if (w->native != nullptr)
+        backend::Get().setNativeTitle(w->native, Cp1252ToUtf8(w->title.c_str()));
     return TRUE;
 }
 

@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "platform/base/files.h"
+#include "platform/gdi/bmp.h"
 #include "platform/gdi/objects.h"
 
 namespace ziru::platform {

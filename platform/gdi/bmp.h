@@ -12,7 +12,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/types.h"
+#include "platform/base/types.h"
 
 namespace ziru::platform {
 

@@ -1,6 +1,6 @@
 #include "platform/gdi/dc.h"
 
-#include "platform/core/handles.h"
+#include "platform/base/handles.h"
 
 namespace ziru::platform::detail {
 
@@ -18,9 +18,13 @@ HDC NewDC(DcKind kind, HWND window) {
     return HDC(Table().Add(dc));
 }
 
-DeviceContext* FindDC(HDC dc) { return Table().Find(dc.value); }
+DeviceContext* FindDC(HDC dc) {
+    return Table().Find(dc.value);
+}
 
-bool FreeDC(HDC dc) { return Table().Remove(dc.value); }
+bool FreeDC(HDC dc) {
+    return Table().Remove(dc.value);
+}
 
 std::size_t CountDCs(DcKind kind) {
     std::size_t count = 0;

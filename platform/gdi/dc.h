@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "platform/types.h"
+#include "platform/base/types.h"
 
 namespace ziru::platform::detail {
 
@@ -13,9 +13,9 @@ enum class DcKind { Window, Screen, Memory };
 
 struct DeviceContext {
     DcKind kind = DcKind::Memory;
-    HWND window;        // Window DCs: the window drawn on
-    HBITMAP bitmap;     // Memory DCs: the selected bitmap (0: the default 1 x 1 one)
-    HPALETTE palette;   // the selected palette (0: the default palette)
+    HWND window;       // Window DCs: the window drawn on
+    HBITMAP bitmap;    // Memory DCs: the selected bitmap (0: the default 1 x 1 one)
+    HPALETTE palette;  // the selected palette (0: the default palette)
 };
 
 HDC NewDC(DcKind kind, HWND window);

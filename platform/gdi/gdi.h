@@ -7,11 +7,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
-#include <vector>
 
-#include "platform/gdi/bmp.h"
-#include "platform/types.h"
+#include "platform/base/types.h"
 
 namespace ziru::platform {
 
@@ -28,6 +25,13 @@ BOOL DeleteObject(HGDIOBJ object);
 // sizeof(BITMAP). Palettes: the entry
 // count as a WORD. 0 for anything else.
 int GetObjectA(HGDIOBJ object, int size, void* out);
+
+// The classic scheme's system colours as stock brushes (COLOR_BTNFACE, ...);
+// 0 for an index outside 0..30.
+HBRUSH GetSysColorBrush(int index);
+// WHITE_BRUSH .. BLACK_BRUSH, NULL_BRUSH and DEFAULT_PALETTE; 0 otherwise.
+// Stock objects are never deleted.
+HGDIOBJ GetStockObject(int index);
 
 // ===== Bitmaps =============================================================
 
@@ -114,73 +118,5 @@ HGLOBAL GlobalReAlloc(HGLOBAL block, std::size_t bytes, UINT flags);
 // 0 on success (also while locked), the handle when it is unknown.
 HGLOBAL GlobalFree(HGLOBAL block);
 std::size_t GlobalSize(HGLOBAL block);
-
-namespace detail {
-
-// ===== Hooks for the window manager ========================================
-
-// GetDC(0) and ReleaseDC(0, dc): a fresh screen context each time.
-HDC GetScreenDC();
-int ReleaseScreenDC(HDC dc);
-
-// A window's client-area pixels, 32 bits (blue, green, red, unused), rows
-// top-down, for BitBlt onto window and paint contexts.
-struct WindowSurface {
-    std::uint8_t* pixels = nullptr;
-    int width = 0;
-    int height = 0;
-    int stride = 0;
-};
-using WindowSurfaceProvider = std::function<bool(HWND window, WindowSurface* surface)>;
-void SetWindowSurfaceProvider(WindowSurfaceProvider provider);
-
-// Brushes for the window manager's GetStockObject and GetSysColorBrush: a
-// stock brush is never deleted and is not counted as a live object.
-HBRUSH CreateBrushObject(COLORREF color, bool hollow, bool stock);
-// False for an unknown handle.
-bool BrushInfo(HBRUSH brush, COLORREF* color, bool* hollow);
-
-// SetWindowRgn: the window manager takes the region over. DeleteObject then
-// refuses it; ReleaseAdoptedRegion deletes it.
-bool AdoptRegion(HRGN region);
-bool ReleaseAdoptedRegion(HRGN region);
-bool RegionContains(HRGN region, int x, int y);
-// The region's rectangles, banded top to bottom, left to right.
-std::vector<RECT> RegionRects(HRGN region);
-
-// ===== Counts and test hooks ===============================================
-
-// Live bitmaps, palettes, regions and brushes (stock objects excluded) plus
-// memory and screen device contexts.
-std::size_t GdiObjectCount();
-std::size_t GlobalBlockCount();
-
-// Makes the calls of one kind fail after AFTER more successful calls
-// (-1: never). Tests use it to drive the failure paths of their callers.
-enum class GdiFault {
-    GlobalAlloc,
-    GlobalReAlloc,
-    GlobalLock,
-    ExtCreateRegion,
-    CombineRgn,
-    CreateDIBSection,
-    CreateCompatibleDC,
-    Count
-};
-void FailAfter(GdiFault fault, int after);
-void ClearFaults();
-
-// True when the region's pixman form passes pixman's own consistency check.
-bool RegionIsValid(HRGN region);
-
-// Sees every ExtCreateRegion call's buffer size and data before it is used.
-using RegionDataObserver = std::function<void(DWORD count, const RGNDATA* data)>;
-void SetRegionDataObserver(RegionDataObserver observer);
-
-// The loader's second half, for the fuzzer and tests: a DIB section from BMP
-// bytes in memory.
-HBITMAP LoadBitmapFromMemory(const std::uint8_t* data, std::size_t size);
-
-}  // namespace detail
 
 }  // namespace ziru::platform

@@ -2,7 +2,7 @@
 // handle. "Movable" only means the address may change on reallocation.
 #include <cstring>
 
-#include "platform/core/handles.h"
+#include "platform/base/handles.h"
 #include "platform/gdi/objects.h"
 
 namespace ziru::platform {

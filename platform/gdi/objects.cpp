@@ -6,8 +6,9 @@
 #include <array>
 #include <cstring>
 
-#include "platform/core/core.h"
-#include "platform/core/handles.h"
+#include "platform/base/handles.h"
+#include "platform/gdi/internal.h"
+#include "platform/gdi/testing.h"
 
 namespace ziru::platform {
 

@@ -14,6 +14,8 @@
 
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/internal.h"
+#include "platform/gdi/testing.h"
 
 namespace ziru::platform::detail {
 

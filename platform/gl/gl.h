@@ -3,10 +3,7 @@
 // the request is relaxed step by step until a window can be made with it.
 #pragma once
 
-#include <vector>
-
-#include "platform/sdl/backend.h"
-#include "platform/types.h"
+#include "platform/base/types.h"
 
 namespace ziru::platform {
 
@@ -28,15 +25,5 @@ HDC wglGetCurrentDC();
 // Composites the shown child windows over the picture, then swaps; FALSE
 // for a DC whose window is gone.
 BOOL SwapBuffers(HDC dc);
-
-namespace detail {
-
-// The descriptor as SDL attributes, then each weaker rung of the ladder:
-// colour clamped to 8 bits a channel, alpha and stencil to 8, accumulation
-// to 16, depth to 24 with stencil; then no stereo, no accumulation, no
-// stencil, depth 16; finally SDL's defaults.
-std::vector<backend::GlAttributes> FormatLadder(const PIXELFORMATDESCRIPTOR& pfd);
-
-}  // namespace detail
 
 }  // namespace ziru::platform

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/gl/gl.h"
+#include "platform/gl/internal.h"
 
 namespace ziru::platform::detail {
 

@@ -2,10 +2,11 @@
 // native window remade for the chosen format, contexts in a handle table of
 // their own so that a dead handle is refused, and the swap with its
 // compositing step.
-#include "platform/core/handles.h"
+#include "platform/base/handles.h"
 #include "platform/core/internal.h"
 #include "platform/gdi/dc.h"
 #include "platform/gl/gl.h"
+#include "platform/gl/internal.h"
 
 namespace ziru::platform {
 
@@ -56,7 +57,8 @@ void InstallDestroyHook() {
     installed = true;
     detail::SetNativeDestroyHook([](detail::Window& w) {
         const backend::GlAttributes* format = FormatAttributes(w.pixelFormat);
-        if (format != nullptr && Contexts().size() > 0) backend::ParkContexts(w.native, *format);
+        if (format != nullptr && Contexts().size() > 0)
+            backend::Get().parkContexts(w.native, *format);
     });
 }
 
@@ -74,7 +76,7 @@ int AddFormat(const backend::GlAttributes& attributes) {
 int ChoosePixelFormat(HDC dc, const PIXELFORMATDESCRIPTOR* pfd) {
     if (pfd == nullptr || WindowOf(dc) == nullptr) return 0;
     for (const backend::GlAttributes& rung : detail::FormatLadder(*pfd)) {
-        if (backend::ProbeGlAttributes(rung)) return AddFormat(rung);
+        if (backend::Get().probeGlAttributes(rung)) return AddFormat(rung);
     }
     return 0;
 }
@@ -124,7 +126,7 @@ int DescribePixelFormat(HDC /*dc*/, int format, UINT size, PIXELFORMATDESCRIPTOR
 HGLRC wglCreateContext(HDC dc) {
     detail::Window* w = WindowOf(dc);
     if (w == nullptr || w->pixelFormat == 0 || w->native == nullptr) return HGLRC();
-    const backend::NativeContext native = backend::CreateGlContext(w->native);
+    const backend::NativeContext native = backend::Get().createGlContext(w->native);
     if (native == nullptr) return HGLRC();
     return HGLRC(Contexts().Add(Context{native, w->handle}));
 }
@@ -132,14 +134,14 @@ HGLRC wglCreateContext(HDC dc) {
 BOOL wglMakeCurrent(HDC dc, HGLRC context) {
     Current& current = CurrentState();
     if (!context) {
-        backend::MakeCurrent(nullptr, nullptr);
+        backend::Get().makeCurrent(nullptr, nullptr);
         current = Current{};
         return TRUE;
     }
     Context* found = Contexts().Find(context.value);
     detail::Window* w = WindowOf(dc);
     if (found == nullptr || w == nullptr || w->native == nullptr) return FALSE;
-    if (!backend::MakeCurrent(w->native, found->native)) return FALSE;
+    if (!backend::Get().makeCurrent(w->native, found->native)) return FALSE;
     current = Current{dc, context};
     return TRUE;
 }
@@ -148,9 +150,10 @@ BOOL wglDeleteContext(HGLRC context) {
     Context* found = Contexts().Find(context.value);
     if (found == nullptr) return FALSE;
     if (CurrentState().context == context) wglMakeCurrent(HDC(), HGLRC());
-    backend::DeleteGlContext(found->native);
+    backend::Get().deleteGlContext(found->native);
     Contexts().Remove(context.value);
-    if (Contexts().size() == 0) backend::ReleaseParking();
+    detail::ForgetContextTextures(context);
+    if (Contexts().size() == 0) backend::Get().releaseParking();
     return TRUE;
 }
 
@@ -165,8 +168,8 @@ HDC wglGetCurrentDC() {
 BOOL SwapBuffers(HDC dc) {
     detail::Window* w = WindowOf(dc);
     if (w == nullptr || w->native == nullptr || w->pixelFormat == 0) return FALSE;
-    detail::CompositeChildren(w->handle);
-    return backend::SwapWindow(w->native) ? TRUE : FALSE;
+    detail::CompositeChildren(w->handle, CurrentState().context);
+    return backend::Get().swapWindow(w->native) ? TRUE : FALSE;
 }
 
 }  // namespace ziru::platform

@@ -4,11 +4,9 @@
 #include <GL/gl.h>
 #include <SDL.h>
 
-#include "platform/sdl/backend.h"
+#include "platform/sdl/internal.h"
 
-namespace ziru::platform::backend {
-
-SDL_Window* SdlWindow(NativeWindow* window);
+namespace ziru::platform::sdl {
 
 namespace {
 
@@ -108,4 +106,14 @@ void ReleaseParking() {
     Parking() = nullptr;
 }
 
-}  // namespace ziru::platform::backend
+void AddGl(backend::Backend& table) {
+    table.probeGlAttributes = ProbeGlAttributes;
+    table.createGlContext = CreateGlContext;
+    table.makeCurrent = MakeCurrent;
+    table.deleteGlContext = DeleteGlContext;
+    table.swapWindow = SwapWindow;
+    table.parkContexts = ParkContexts;
+    table.releaseParking = ReleaseParking;
+}
+
+}  // namespace ziru::platform::sdl

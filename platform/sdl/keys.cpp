@@ -3,9 +3,9 @@
 // become the upper-case letter codes 0x41..0x5A.
 #include <SDL.h>
 
-#include "platform/sdl/backend.h"
+#include "platform/sdl/internal.h"
 
-namespace ziru::platform::backend {
+namespace ziru::platform::sdl {
 
 namespace {
 
@@ -52,4 +52,4 @@ UINT VirtualKeyFromSdl(std::int32_t keycode) {
     return 0;
 }
 
-}  // namespace ziru::platform::backend
+}  // namespace ziru::platform::sdl

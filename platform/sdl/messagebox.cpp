@@ -1,9 +1,9 @@
 // SDL2 message boxes.
 #include <SDL.h>
 
-#include "platform/sdl/backend.h"
+#include "platform/sdl/internal.h"
 
-namespace ziru::platform::backend {
+namespace ziru::platform::sdl {
 
 int ShowMessageBox(HWND /*owner*/, const std::string& text, const std::string& caption, UINT type) {
     // Message boxes need the video subsystem's driver, not an initialised
@@ -39,4 +39,8 @@ int ShowMessageBox(HWND /*owner*/, const std::string& text, const std::string& c
     return pressed;
 }
 
-}  // namespace ziru::platform::backend
+void AddMessageBoxes(backend::Backend& table) {
+    table.showMessageBox = ShowMessageBox;
+}
+
+}  // namespace ziru::platform::sdl

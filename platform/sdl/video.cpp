@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/core/input.h"
-#include "platform/sdl/backend.h"
+#include "platform/sdl/internal.h"
 
 namespace ziru::platform::backend {
 
@@ -19,6 +19,10 @@ struct NativeWindow {
 struct NativeCursor {
     SDL_Cursor* cursor = nullptr;
 };
+
+}  // namespace ziru::platform::backend
+
+namespace ziru::platform::sdl {
 
 namespace {
 
@@ -97,6 +101,8 @@ void ReportKey(const SDL_KeyboardEvent& e) {
 
 // ===== Video ===============================================================
 
+std::string DriverName();
+
 bool EnsureVideo() {
     if (State() != VideoState::NotTried) return State() == VideoState::Started;
     const char* driver = ChooseDriver();
@@ -134,8 +140,6 @@ bool ScreenSize(int* width, int* height) {
 }
 
 // ===== Windows =============================================================
-
-void ApplyGlAttributes(const GlAttributes& gl);
 
 NativeWindow* CreateNativeWindow(const WindowSpec& spec) {
     if (!VideoStarted()) return nullptr;
@@ -294,4 +298,24 @@ void ShowCursorShape(NativeCursor* cursor) {
     if (cursor != nullptr) SDL_SetCursor(cursor->cursor);
 }
 
-}  // namespace ziru::platform::backend
+void AddVideo(backend::Backend& table) {
+    table.ensureVideo = EnsureVideo;
+    table.videoStarted = VideoStarted;
+    table.driverName = DriverName;
+    table.screenSize = ScreenSize;
+    table.createNativeWindow = CreateNativeWindow;
+    table.destroyNativeWindow = DestroyNativeWindow;
+    table.showNativeWindow = ShowNativeWindow;
+    table.placeNativeWindow = PlaceNativeWindow;
+    table.setNativeTitle = SetNativeTitle;
+    table.pumpEvents = PumpEvents;
+    table.waitEvents = WaitEvents;
+    table.captureMouse = CaptureMouse;
+    table.warpMouse = WarpMouse;
+    table.globalMouse = GlobalMouse;
+    table.createSystemCursor = CreateSystemCursor;
+    table.createColorCursor = CreateColorCursor;
+    table.showCursorShape = ShowCursorShape;
+}
+
+}  // namespace ziru::platform::sdl

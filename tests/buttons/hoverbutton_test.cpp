@@ -18,9 +18,11 @@
 #include "buttons/hoverbutton.h"
 #include "platform/core/input.h"
 #include "platform/core/internal.h"
+#include "platform/gdi/testing.h"
+#include "platform/gl/testing.h"
 #include "platform/win.h"
 #include "support/bmp_writer.h"
-#include "support/fixture_files.h"
+#include "support/scratch.h"
 #include "tests/platform/core_support.h"
 
 namespace {
@@ -46,9 +48,9 @@ constexpr std::uint32_t kPressed = 0x0000C0;
 
 void WriteBmp(const std::string& name, std::uint32_t colour) {
     ASSERT_TRUE(
-        ziru::fixtures::WriteFile(name, ziru::fixtures::MakeBmp24(kW, kH, [colour](int x, int y) {
-                                      return Transparent(x, y) ? 0xFF00FFu : colour;
-                                  })));
+        ziru::test::WriteBytes(name, ziru::fixtures::MakeBmp24(kW, kH, [colour](int x, int y) {
+                                   return Transparent(x, y) ? 0xFF00FFu : colour;
+                               })));
 }
 
 // A folder with the prefixes "all" (three pictures), "nohover" (no H) and
@@ -254,12 +256,12 @@ TEST_F(HoverButton, RunLengthPicturesFoundInAnotherCaseWithAnAccentedPrefix) {
             }
         }
         want.push_back(colours);
-        ASSERT_TRUE(ziru::fixtures::WriteFile(
-            PictureDir() +
-                "\xC3\x88"
-                "RLE" +
-                pic.letter + ".bmp",
-            ziru::fixtures::MakeRleBmp(indexes, kW, kH, pic.bits, table)));
+        ASSERT_TRUE(
+            ziru::test::WriteBytes(PictureDir() +
+                                       "\xC3\x88"
+                                       "RLE" +
+                                       pic.letter + ".bmp",
+                                   ziru::fixtures::MakeRleBmp(indexes, kW, kH, pic.bits, table)));
     }
     const HWND b = MakeButton("\xE8Rle");
     RECT r;

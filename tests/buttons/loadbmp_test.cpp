@@ -8,8 +8,9 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/gdi/testing.h"
 #include "support/bmp_writer.h"
-#include "support/fixture_files.h"
+#include "support/scratch.h"
 
 namespace p = ziru::platform;
 using ziru::buttons::LOADBMPFROMFILE;
@@ -55,7 +56,7 @@ TEST(LOADBMPFROMFILE, TablesBecomePalettesAndDeeperPicturesGetTheHalftonePalette
         }
         layout.rows.assign(ziru::fixtures::Stride(3, c.bits) * 2, 0);
         const std::string path = testing::TempDir() + "loadbmp_case.bmp";
-        ASSERT_TRUE(ziru::fixtures::WriteFile(path, ziru::fixtures::MakeBmp(layout)));
+        ASSERT_TRUE(ziru::test::WriteBytes(path, ziru::fixtures::MakeBmp(layout)));
 
         p::HPALETTE PAL(0xABCDEF);
         const p::HBITMAP bitmap = LOADBMPFROMFILE(path, PAL);
@@ -93,7 +94,7 @@ TEST(LOADBMPFROMFILE, TablesBecomePalettesAndDeeperPicturesGetTheHalftonePalette
 TEST(LOADBMPFROMFILE, AFailedLoadGivesZeroAndLeavesThePaletteAlone) {
     const std::size_t objectsBefore = p::detail::GdiObjectCount();
     const std::string notBmp = testing::TempDir() + "loadbmp_not_a_bitmap.bmp";
-    ASSERT_TRUE(ziru::fixtures::WriteFile(notBmp, {'G', 'I', 'F', '8', '9', 'a'}));
+    ASSERT_TRUE(ziru::test::WriteBytes(notBmp, {'G', 'I', 'F', '8', '9', 'a'}));
     for (const std::string& name :
          {std::string(), testing::TempDir() + "loadbmp_missing.bmp", notBmp}) {
         SCOPED_TRACE(name);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "platform/gdi/bmp.h"
+#include "platform/gdi/testing.h"
 #include "platform/win.h"
 
 namespace p = ziru::platform;

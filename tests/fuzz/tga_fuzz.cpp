@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/core/testing.h"
 #include "platform/win.h"
 #include "texture/tga_reader.h"
 

@@ -31,7 +31,8 @@ foreach(file ${inc}/window/window.h ${inc}/platform/win.h ${inc}/effects/flame/f
         message(FATAL_ERROR "not installed: ${file}")
     endif()
 endforeach()
-foreach(name platform runtime window render texture effects flame buttons)
+foreach(name platform_base platform_gdi platform_core platform_gl platform_sdl runtime window
+             render texture effects flame buttons)
     if(NOT EXISTS ${prefix}/${lib}/libziru_${name}.a)
         message(FATAL_ERROR "not installed: libziru_${name}.a")
     endif()
@@ -40,6 +41,15 @@ endforeach()
 file(GLOB extras ${prefix}/bin/* ${prefix}/${lib}/libziru_app*)
 if(extras)
     message(FATAL_ERROR "installed beyond the library: ${extras}")
+endif()
+
+# Of the platform layer only what a program calls: no internal records, no
+# backend seam, no test hooks.
+file(GLOB_RECURSE platform_headers RELATIVE ${prefix}/${inc}/platform ${prefix}/${inc}/platform/*)
+list(SORT platform_headers)
+set(public_headers base/types.h core/core.h core/messagebox.h gdi/gdi.h gl/gl.h sdl/sdl.h win.h)
+if(NOT platform_headers STREQUAL public_headers)
+    message(FATAL_ERROR "installed platform headers: ${platform_headers}\nexpected: ${public_headers}")
 endif()
 
 # ===== A host program with find_package ======================================

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "support/fixture_files.h"
+#include "support/scratch.h"
 
 namespace p = ziru::platform;
 
@@ -17,12 +17,12 @@ namespace {
 class FileNames : public testing::Test {
   protected:
     void SetUp() override {
-        dir = ziru::fixtures::ScratchDir() + "names_" +
+        dir = ziru::test::ScratchDir() + "names_" +
               testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
         std::filesystem::create_directories(dir + "Sub");
         for (const char* name : {"Floor04.bmp", "floor04.BMP", "b.bmp", "B.bmp",
                                  "Sub/\xC3\xA8N.BMP", "\xC5\x92uvre.txt"})
-            ASSERT_TRUE(ziru::fixtures::WriteFile(dir + name, {1}));
+            ASSERT_TRUE(ziru::test::WriteBytes(dir + name, {1}));
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
 

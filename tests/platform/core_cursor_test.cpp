@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/core.h"
 #include "platform/core/cursorfile.h"
+#include "platform/win.h"
 
 namespace {
 

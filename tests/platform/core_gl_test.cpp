@@ -4,6 +4,7 @@
 
 #include <GL/gl.h>
 
+#include "platform/gl/internal.h"
 #include "platform/win.h"
 #include "tests/platform/core_support.h"
 

@@ -4,10 +4,12 @@
 
 #include <SDL.h>
 
-#include "platform/core/core.h"
+#include "platform/core/backend.h"
 #include "platform/core/input.h"
 #include "platform/core/internal.h"
-#include "platform/sdl/backend.h"
+#include "platform/core/testing.h"
+#include "platform/sdl/internal.h"
+#include "platform/win.h"
 #include "tests/platform/core_support.h"
 
 namespace {
@@ -141,7 +143,7 @@ TEST(KeyTable, SdlKeycodesMapToVirtualKeys) {
         {SDLK_LSHIFT, 0x10}, {SDLK_RCTRL, 0x11},  {SDLK_LALT, 0x12},  {SDLK_UNKNOWN, 0},
     };
     for (const auto& [sdl, vk] : cases) {
-        EXPECT_EQ(backend::VirtualKeyFromSdl(sdl), vk) << SDL_GetKeyName(sdl);
+        EXPECT_EQ(sdl::VirtualKeyFromSdl(sdl), vk) << SDL_GetKeyName(sdl);
     }
 }
 

@@ -2,8 +2,8 @@
 // without removal, sending, translation and the default procedure.
 #include <gtest/gtest.h>
 
-#include "platform/core/core.h"
 #include "platform/core/input.h"
+#include "platform/win.h"
 #include "tests/platform/core_support.h"
 
 namespace {

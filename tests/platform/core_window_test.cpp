@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "platform/core/core.h"
-#include "platform/types.h"
+#include "platform/base/types.h"
+#include "platform/win.h"
 #include "tests/platform/core_support.h"
 
 namespace {

@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/gdi/bmp.h"
+#include "platform/gdi/testing.h"
 #include "platform/win.h"
 #include "support/bmp_writer.h"
-#include "support/fixture_files.h"
+#include "support/scratch.h"
 
 namespace p = ziru::platform;
 using ziru::fixtures::BmpLayout;
@@ -338,10 +340,10 @@ TEST(BmpLoader, LoadImageReadsFilesAndRefusesWhatItCannotLoad) {
     const std::string dir = testing::TempDir();
     const std::string good = dir + "gdi_loader_good.bmp";
     const std::string bad = dir + "gdi_loader_bad.bmp";
-    ASSERT_TRUE(ziru::fixtures::WriteFile(good, Valid8()));
+    ASSERT_TRUE(ziru::test::WriteBytes(good, Valid8()));
     std::vector<std::uint8_t> broken = Valid8();
     broken.resize(60);
-    ASSERT_TRUE(ziru::fixtures::WriteFile(bad, broken));
+    ASSERT_TRUE(ziru::test::WriteBytes(bad, broken));
 
     const p::HBITMAP bitmap =
         p::LoadImageA(p::HINSTANCE(), good.c_str(), p::IMAGE_BITMAP, 0, 0, 0x2030);

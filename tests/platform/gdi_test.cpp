@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/gdi/dc.h"
+#include "platform/gdi/internal.h"
+#include "platform/gdi/testing.h"
 #include "platform/win.h"
 
 namespace p = ziru::platform;

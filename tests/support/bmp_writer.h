@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/types.h"
+#include "platform/base/types.h"
 
 namespace ziru::fixtures {
 

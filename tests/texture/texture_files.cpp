@@ -4,17 +4,17 @@
 #include <dirent.h>
 #include <gtest/gtest.h>
 
-#include <unistd.h>
+#include <cstdio>
+#include "platform/core/testing.h"
 
-#include "support/fixture_files.h"
+#include "support/scratch.h"
 
 namespace ziru::test {
 
 std::string WriteTemp(const Bytes& bytes, const std::string& suffix) {
-    static int counter = 0;
-    std::string path = fixtures::ScratchDir() + "texture_" + std::to_string(getpid()) + "_" +
-                       std::to_string(counter++) + suffix;
-    EXPECT_TRUE(fixtures::WriteFile(path, bytes)) << path;
+    // The scratch folder goes when the test process ends, files and all.
+    std::string path = ScratchName("texture", suffix);
+    EXPECT_TRUE(WriteBytes(path, bytes)) << path;
     return path;
 }
 

@@ -6,15 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/testing.h"
 #include "platform/win.h"
 
 namespace ziru::test {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// Writes BYTES to a new file in the test process's scratch folder (removed
-// when the process ends) and returns its path. Every call gives a fresh
-// name.
+// Writes BYTES to a new file in the process's scratch folder and returns its
+// path. Every call gives a fresh name; the files are removed when the
+// process ends.
 std::string WriteTemp(const Bytes& bytes, const std::string& suffix = ".tga");
 
 // Records every message box while alive (and answers IDOK).

@@ -1,6 +1,7 @@
 // BMP and TGA textures on a real GL context (SDL's offscreen driver): the
 // depth probe, the pixel exchange, uploads read back with glGetTexImage,
 // mipmaps, slot tables and their bounds.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,10 +13,13 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/gdi/bmp.h"
 #include "support/bmp_writer.h"
-#include "support/fixture_files.h"
 #include "support/gl_context.h"
+#include "support/run_error.h"
+#include "support/scratch.h"
 #include "support/tga_writer.h"
+#include "support/unprivileged.h"
 #include "texture/bmp_texture.h"
 #include "texture/texture_files.h"
 #include "texture/tga_texture.h"
@@ -25,7 +29,12 @@ using ziru::test::Bytes;
 
 namespace {
 
-const testing::ExitedWithCode kRuntimeExit(217);
+// A report line naming INDEX.
+std::string Report(const char* format, int index) {
+    char line[128];
+    std::snprintf(line, sizeof line, format, index);
+    return line;
+}
 
 // ===== Images ==============================================================
 
@@ -260,14 +269,14 @@ TEST_F(Textures, BitFieldBmpsOf32BitsUploadInTheirColours) {
 // Names reach the file system as the original platform finds them: UTF-8
 // from Windows-1252, in any letter case when the exact name is missing.
 TEST_F(Textures, FileNamesInAnotherCaseOrWithAccentsLoad) {
-    const std::string dir = ziru::fixtures::ScratchDir() + "names/";
+    const std::string dir = ziru::test::ScratchDir() + "names/";
     std::filesystem::create_directories(dir + "Textures");
-    ASSERT_TRUE(ziru::fixtures::WriteFile(dir + "Textures/floor04.BMP", Bmp(4, 4, 24, Pattern)));
+    ASSERT_TRUE(ziru::test::WriteBytes(dir + "Textures/floor04.BMP", Bmp(4, 4, 24, Pattern)));
     // "\xC3\x88" is the UTF-8 of upper-case E grave, "\xE8" the
     // Windows-1252 of its lower case.
-    ASSERT_TRUE(ziru::fixtures::WriteFile(dir + "\xC3\x88"
-                                                "CLAT.tga",
-                                          Tga(3, 2, 32)));
+    ASSERT_TRUE(ziru::test::WriteBytes(dir + "\xC3\x88"
+                                             "CLAT.tga",
+                                       Tga(3, 2, 32)));
     const std::string bmp = dir + "textures/Floor04.bmp";
     const std::string tga = dir +
                             "\xE8"
@@ -427,10 +436,15 @@ TEST_F(Textures, TgaRefusedShowsOneMessageAndKeepsTheName) {
 TEST_F(Textures, TgaReadOnlyFileLoadsBeforeAndAfterABmpProbe) {
     std::string path = ziru::test::WriteTemp(Tga(2, 2, 24));
     ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+    std::string bmp = ziru::test::WriteTemp(Bmp(4, 4, 24, Pattern), ".bmp");
+    ASSERT_EQ(chmod(bmp.c_str(), 0444), 0);
+    // As an ordinary user, for whom only read-only opens of the files work.
+    ziru::test::AsUnprivilegedUser user;
+    ASSERT_EQ(open(path.c_str(), O_RDWR), -1);
     tex::TEXTURELOADTGAID(path, 50);
     EXPECT_NE(tex::TEXTURETGA2[50].TEXID, 0u);
-    std::string bmp = ziru::test::WriteTemp(Bmp(4, 4, 24, Pattern), ".bmp");
     tex::TEXTURELOADID(bmp.c_str(), 50);
+    EXPECT_EQ(tex::GETBMPDEPTH(bmp.c_str()), 24);
     tex::TEXTURELOADTGAID(path, 51);
     EXPECT_NE(tex::TEXTURETGA2[51].TEXID, 0u);
 }
@@ -453,12 +467,14 @@ TEST_F(Textures, SlotsOutsideTheTablesEndTheProgram) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     std::string bmp = ziru::test::WriteTemp(Bmp(4, 4, 24, Pattern), ".bmp");
     std::string tga = ziru::test::WriteTemp(Tga(2, 2, 32));
-    EXPECT_EXIT(tex::TEXTURELOADID(bmp.c_str(), 501), kRuntimeExit, "");
-    EXPECT_EXIT(tex::TEXTURELOADID(bmp.c_str(), -1), kRuntimeExit, "");
-    EXPECT_EXIT(tex::TEXTURESELECTID(501), kRuntimeExit, "");
-    EXPECT_EXIT(tex::TEXTURELOADTGAID(tga, 201), kRuntimeExit, "");
-    EXPECT_EXIT(tex::TEXTURETGASELECTID(201), kRuntimeExit, "");
-    EXPECT_EXIT(tex::TEXTURETGASELECTID(-1), kRuntimeExit, "");
+    const char* const bmp_slot = "Runtime error: range check error (index %d outside 0..500)";
+    const char* const tga_slot = "Runtime error: range check error (index %d outside 0..200)";
+    EXPECT_RUN_ERROR(tex::TEXTURELOADID(bmp.c_str(), 501), Report(bmp_slot, 501));
+    EXPECT_RUN_ERROR(tex::TEXTURELOADID(bmp.c_str(), -1), Report(bmp_slot, -1));
+    EXPECT_RUN_ERROR(tex::TEXTURESELECTID(501), Report(bmp_slot, 501));
+    EXPECT_RUN_ERROR(tex::TEXTURELOADTGAID(tga, 201), Report(tga_slot, 201));
+    EXPECT_RUN_ERROR(tex::TEXTURETGASELECTID(201), Report(tga_slot, 201));
+    EXPECT_RUN_ERROR(tex::TEXTURETGASELECTID(-1), Report(tga_slot, -1));
 }
 
 }  // namespace

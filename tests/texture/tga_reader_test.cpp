@@ -1,5 +1,6 @@
 // The TGA reader: every failure with its message and caption, the decoded
 // bytes of both file types, and resource use on bad input. No GL context.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -15,7 +16,10 @@
 #define STBI_ONLY_TGA
 #include <stb/stb_image.h>
 
+#include "platform/core/testing.h"
+#include "support/run_error.h"
 #include "support/tga_writer.h"
+#include "support/unprivileged.h"
 #include "texture/texture_files.h"
 #include "texture/tga_reader.h"
 
@@ -205,25 +209,18 @@ TEST(TgaReaderDeath, ImageThatCannotBeAllocatedIsRefused) {
 TEST(TgaReaderDeath, ImageOf4GBOrMoreEndsTheProgram) {
     std::string path =
         ziru::test::WriteTemp(Cat(TgaHeader(10, 65535, 65535, 32), {0x80, 1, 2, 3, 4}));
-    EXPECT_EXIT(
-        {
-            dup2(2, 1);
-            tex::TGATEXTURE t;
-            tex::LOADTGA(t, path);
-        },
-        testing::ExitedWithCode(217), "Runtime error: arithmetic overflow");
+    tex::TGATEXTURE t;
+    // 65535 x 4 bytes a row, times 65535 rows.
+    EXPECT_RUN_ERROR(tex::LOADTGA(t, path), "Runtime error: arithmetic overflow (262140 * 65535)");
 }
 
 TEST(TgaReaderDeath, UncompressedReadOver2GBEndsTheProgram) {
     // 32768 x 16385 x 4 bytes: past the signed 32-bit count of the one read.
     std::string path = ziru::test::WriteTemp(Cat(TgaHeader(2, 32768, 16385, 32), {1, 2, 3, 4}));
-    EXPECT_EXIT(
-        {
-            dup2(2, 1);
-            tex::TGATEXTURE t;
-            tex::LOADTGA(t, path);
-        },
-        testing::ExitedWithCode(217), "Runtime error: range check error");
+    tex::TGATEXTURE t;
+    EXPECT_RUN_ERROR(
+        tex::LOADTGA(t, path),
+        "Runtime error: range check error (read count 2147614720 outside 0..2147483647)");
 }
 
 // ===== Decoding ============================================================
@@ -278,6 +275,9 @@ TEST(TgaReader, PacketsRunAcrossRows) {
 TEST(TgaReader, ReadOnlyFileLoads) {
     std::string path = ziru::test::WriteTemp(Cat(TgaHeader(2, 1, 1, 24), {1, 2, 3}));
     ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+    // As an ordinary user, for whom only a read-only open of the file works.
+    ziru::test::AsUnprivilegedUser user;
+    ASSERT_EQ(open(path.c_str(), O_RDWR), -1);
     Loaded r = Load(path);
     EXPECT_TRUE(r.ok);
     EXPECT_TRUE(r.boxes.empty());

@@ -1,88 +1,47 @@
-// Child windows on screen: each child window that paints gets a software
-// surface of its own (what BitBlt onto its paint context writes), its window
-// region (SetWindowRgn) decides where it takes the mouse, and at every buffer
-// swap the shown children are drawn over the GL picture, cut to their
-// regions. Each surface becomes a GL texture, uploaded again only after it
-// changed, with the region in its alpha channel.
-// Depends on the window table, GDI's regions and surface provider, and GL.
+// Child windows on screen: at every buffer swap the shown children's
+// surfaces (kept by the window manager) are drawn over the GL picture, cut
+// to their window regions. Each surface becomes a GL texture, uploaded again
+// only after it changed, with the region in its alpha channel.
 #include <GL/gl.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <map>
 #include <vector>
 
-#include "platform/core/core.h"
 #include "platform/core/internal.h"
-#include "platform/gdi/gdi.h"
+#include "platform/gdi/internal.h"
 #include "platform/gl/gl.h"
+#include "platform/gl/internal.h"
+#include "platform/gl/testing.h"
 
-namespace ziru::platform {
-
-namespace detail {
+namespace ziru::platform::detail {
 
 namespace {
 
-struct ChildLayer {
-    // Client-area pixels, 32 bits (blue, green, red, unused), top-down.
-    std::vector<std::uint8_t> pixels;
-    int width = 0;
-    int height = 0;
-    // Drawn on at least once: a child that never painted (the status bar)
-    // shows nothing rather than an empty rectangle.
-    bool painted = false;
-    // Pixels or shape changed since the last upload.
-    bool dirty = false;
-    // The window region, window coordinates; 0 for the whole rectangle.
-    HRGN shape;
-    GLuint texture = 0;
-    // The context the texture was made in.
+// A child surface's texture in the context it was made in.
+struct SurfaceTexture {
+    GLuint name = 0;
     HGLRC context;
+    // The surface's generation when it was last uploaded.
+    std::uint64_t generation = 0;
+    bool uploaded = false;
 };
 
-// Keyed by window handle; empty while no child window has painted or been
-// shaped, which keeps the swap free of any work.
-std::map<std::uint32_t, ChildLayer>& Layers() {
-    static std::map<std::uint32_t, ChildLayer> layers;
-    return layers;
+// Keyed by window handle.
+std::map<std::uint32_t, SurfaceTexture>& Textures() {
+    static std::map<std::uint32_t, SurfaceTexture> textures;
+    return textures;
 }
 
-// Texture names of destroyed windows whose context was not current then.
-struct OrphanTexture {
-    GLuint name;
-    HGLRC context;
-};
-std::vector<OrphanTexture>& Orphans() {
-    static std::vector<OrphanTexture> orphans;
-    return orphans;
-}
-
-bool ChildSurface(HWND window, WindowSurface* surface) {
-    const Window* w = FindWindow(window);
-    if (w == nullptr || !w->parent) return false;
-    const RECT client = ClientScreenRect(*w);
-    const int width = client.right - client.left;
-    const int height = client.bottom - client.top;
-    if (width <= 0 || height <= 0) return false;
-    ChildLayer& layer = Layers()[window.value];
-    if (layer.width != width || layer.height != height) {
-        layer.pixels.assign(static_cast<std::size_t>(width) * height * 4, 0);
-        layer.width = width;
-        layer.height = height;
-    }
-    layer.painted = true;
-    layer.dirty = true;
-    surface->pixels = layer.pixels.data();
-    surface->width = width;
-    surface->height = height;
-    surface->stride = width * 4;
-    return true;
+CompositeHook& Hook() {
+    static CompositeHook hook;
+    return hook;
 }
 
 // The surface as red, green, blue, alpha rows, alpha 255 inside the shape
 // (client pixel X, Y is window pixel X + frame left, Y + frame top).
-std::vector<std::uint8_t> MaskedPixels(const ChildLayer& layer, const RECT& frame) {
+std::vector<std::uint8_t> MaskedPixels(const ChildSurface& layer, const RECT& frame) {
     const std::size_t count = static_cast<std::size_t>(layer.width) * layer.height;
     std::vector<std::uint8_t> rgba(count * 4);
     for (std::size_t i = 0; i < count; ++i) {
@@ -106,28 +65,33 @@ std::vector<std::uint8_t> MaskedPixels(const ChildLayer& layer, const RECT& fram
     return rgba;
 }
 
-void DeleteOrphansOf(HGLRC context) {
-    std::erase_if(Orphans(), [&](const OrphanTexture& orphan) {
-        if (orphan.context != context) return false;
-        glDeleteTextures(1, &orphan.name);
-        return true;
-    });
+// Textures of windows that are gone are deleted once their context is
+// current again (a texture name means something only in its own context).
+void DeleteTexturesOfDeadWindows(HGLRC context) {
+    for (auto it = Textures().begin(); it != Textures().end();) {
+        if (it->second.context == context && FindWindow(HWND(it->first)) == nullptr) {
+            glDeleteTextures(1, &it->second.name);
+            it = Textures().erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 // Brings the texture up to date in the current context.
-void Upload(ChildLayer& layer, const Window& w, HGLRC context) {
-    if (layer.texture != 0 && layer.context != context) {
+void Upload(const ChildSurface& layer, const Window& w, HGLRC context) {
+    SurfaceTexture& texture = Textures()[w.handle.value];
+    if (texture.name != 0 && texture.context != context) {
         // Made in another context: that name means nothing here.
-        layer.texture = 0;
-        layer.dirty = true;
+        texture = SurfaceTexture{};
     }
-    if (layer.texture == 0) {
-        glGenTextures(1, &layer.texture);
-        layer.context = context;
-        layer.dirty = true;
+    if (texture.name == 0) {
+        glGenTextures(1, &texture.name);
+        texture.context = context;
+        texture.uploaded = false;
     }
-    glBindTexture(GL_TEXTURE_2D, layer.texture);
-    if (!layer.dirty) return;
+    glBindTexture(GL_TEXTURE_2D, texture.name);
+    if (texture.uploaded && texture.generation == layer.generation) return;
     const std::vector<std::uint8_t> rgba = MaskedPixels(layer, FrameOf(w.style));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
@@ -136,7 +100,8 @@ void Upload(ChildLayer& layer, const Window& w, HGLRC context) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, layer.width, layer.height, 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, rgba.data());
-    layer.dirty = false;
+    texture.generation = layer.generation;
+    texture.uploaded = true;
 }
 
 // Draws WINDOW's shown children, in creation order (later ones on top),
@@ -146,9 +111,9 @@ void DrawChildren(const Window& window, const POINT& origin, HGLRC context) {
     for (HWND handle : window.children) {
         const Window* child = FindWindow(handle);
         if (child == nullptr || !child->visible) continue;
-        auto found = Layers().find(handle.value);
-        if (found != Layers().end() && found->second.painted) {
-            ChildLayer& layer = found->second;
+        const ChildSurface* surface = FindChildSurface(handle);
+        if (surface != nullptr && surface->painted) {
+            const ChildSurface& layer = *surface;
             const RECT client = ClientScreenRect(*child);
             // The surface keeps its size until the child paints again.
             const float x0 = static_cast<float>(client.left - origin.x);
@@ -171,12 +136,11 @@ void DrawChildren(const Window& window, const POINT& origin, HGLRC context) {
     }
 }
 
-void CompositeLayers(HWND top) {
-    if (Layers().empty()) return;
+void CompositeLayers(HWND top, HGLRC context) {
+    if (!Textures().empty()) DeleteTexturesOfDeadWindows(context);
+    if (!AnyChildSurface()) return;
     const Window* w = FindWindow(top);
     if (w == nullptr || w->children.empty() || !IsShown(*w)) return;
-    const HGLRC context = wglGetCurrentContext();
-    if (!context) return;
     const RECT client = ClientScreenRect(*w);
     const int width = client.right - client.left;
     const int height = client.bottom - client.top;
@@ -200,7 +164,6 @@ void CompositeLayers(HWND top) {
     glPushMatrix();
     glLoadIdentity();
 
-    DeleteOrphansOf(context);
     glViewport(0, 0, width, height);
     for (GLenum cap : {GL_LIGHTING,      GL_DEPTH_TEST,    GL_CULL_FACE,        GL_BLEND,
                        GL_FOG,           GL_SCISSOR_TEST,  GL_STENCIL_TEST,     GL_COLOR_MATERIAL,
@@ -238,52 +201,17 @@ void CompositeLayers(HWND top) {
 
 }  // namespace
 
-void InstallChildLayer() {
-    SetWindowSurfaceProvider(ChildSurface);
+void CompositeChildren(HWND top, HGLRC context) {
+    if (context) CompositeLayers(top, context);
+    if (Hook()) Hook()(top);
 }
 
-void ForgetChildLayer(HWND window) {
-    auto found = Layers().find(window.value);
-    if (found == Layers().end()) return;
-    ChildLayer& layer = found->second;
-    if (layer.shape) ReleaseAdoptedRegion(layer.shape);
-    if (layer.texture != 0) {
-        const HGLRC context = wglGetCurrentContext();
-        if (context && context == layer.context) {
-            glDeleteTextures(1, &layer.texture);
-        } else {
-            Orphans().push_back(OrphanTexture{layer.texture, layer.context});
-        }
-    }
-    Layers().erase(found);
+void ForgetContextTextures(HGLRC context) {
+    std::erase_if(Textures(), [&](const auto& entry) { return entry.second.context == context; });
 }
 
-bool ShapeContains(HWND window, int x, int y) {
-    auto found = Layers().find(window.value);
-    if (found == Layers().end() || !found->second.shape) return true;
-    return RegionContains(found->second.shape, x, y);
+void SetCompositeHook(CompositeHook hook) {
+    Hook() = std::move(hook);
 }
 
-void CompositeChildLayers(HWND top) {
-    CompositeLayers(top);
-}
-
-}  // namespace detail
-
-int SetWindowRgn(HWND window, HRGN region, BOOL /*redraw*/) {
-    detail::Window* w = detail::FindWindow(window);
-    if (w == nullptr) return 0;
-    if (region && !detail::AdoptRegion(region)) return 0;
-    auto found = detail::Layers().find(window.value);
-    if (found == detail::Layers().end()) {
-        if (!region) return 1;
-        found = detail::Layers().emplace(window.value, detail::ChildLayer{}).first;
-    }
-    detail::ChildLayer& layer = found->second;
-    if (layer.shape && layer.shape != region) detail::ReleaseAdoptedRegion(layer.shape);
-    layer.shape = region;
-    layer.dirty = true;
-    return 1;
-}
-
-}  // namespace ziru::platform
+}  // namespace ziru::platform::detail

@@ -21,7 +21,7 @@ void AdjustLiveHandles(std::ptrdiff_t delta);
 
 template <typename T>
 class HandleTable {
-public:
+  public:
     std::uint32_t Add(T value) {
         const std::uint32_t handle = NextHandleValue();
         items_.emplace(handle, std::move(value));
@@ -44,7 +44,7 @@ public:
         for (auto& [handle, value] : items_) f(handle, value);
     }
 
-private:
+  private:
     std::unordered_map<std::uint32_t, T> items_;
 };
 

@@ -1,0 +1,35 @@
+// Hooks of the window manager for the project's own tests: they stand in
+// for the user at a message box and for a window's shape. Not installed
+// with the library.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/base/types.h"
+
+namespace ziru::platform {
+
+// What a responder is told of one box: texts as passed (Windows-1252 bytes).
+struct MessageBoxCall {
+    HWND owner;
+    std::string text;
+    std::string caption;
+    UINT type = 0;
+};
+
+// Every box is then handed to the responder instead of being shown, and its
+// answer is the box's result. An empty function restores the real boxes.
+using MessageBoxResponder = std::function<int(const MessageBoxCall&)>;
+void SetMessageBoxResponder(MessageBoxResponder responder);
+
+namespace detail {
+
+// Replaces the shape test of the mouse's hit testing: whether the point
+// (window coordinates) lies inside the window. Empty: the window region.
+using HitTestHook = std::function<bool(HWND, int, int)>;
+void SetHitTestHook(HitTestHook hook);
+
+}  // namespace detail
+
+}  // namespace ziru::platform

@@ -1,0 +1,25 @@
+// The GL part's own pieces, shared by its files: the pixel-format ladder and
+// the compositor that puts child windows over the GL picture.
+#pragma once
+
+#include <vector>
+
+#include "platform/base/types.h"
+#include "platform/core/backend.h"
+
+namespace ziru::platform::detail {
+
+// The descriptor as SDL attributes, then each weaker rung of the ladder:
+// colour clamped to 8 bits a channel, alpha and stencil to 8, accumulation
+// to 16, depth to 24 with stencil; then no stereo, no accumulation, no
+// stencil, depth 16; finally SDL's defaults.
+std::vector<backend::GlAttributes> FormatLadder(const PIXELFORMATDESCRIPTOR& pfd);
+
+// Draws the shown, painted child windows of TOP over the GL picture of the
+// current context CONTEXT (none: nothing to draw on), state restored
+// afterwards; then the test hook, if any, sees the finished picture.
+void CompositeChildren(HWND top, HGLRC context);
+// CONTEXT is being deleted: the textures made in it are gone with it.
+void ForgetContextTextures(HGLRC context);
+
+}  // namespace ziru::platform::detail
