@@ -7,7 +7,7 @@ ziru_install_deps() {
         build-essential cmake pkg-config clang libclang-rt-14-dev
         libsdl2-dev libglu1-mesa-dev libgl-dev libegl-dev libgl1-mesa-dri
         libpixman-1-dev libpng-dev libstb-dev
-        googletest libgtest-dev libgmock-dev libbenchmark-dev
+        libgtest-dev libgmock-dev clang-format
         xvfb xfonts-base xdotool x11-utils imagemagick openbox libx11-dev
     )
     local missing=()

@@ -116,6 +116,8 @@ inline constexpr UINT WM_CHAR = 0x0102;
 inline constexpr UINT WM_SYSKEYDOWN = 0x0104;
 inline constexpr UINT WM_SYSKEYUP = 0x0105;
 inline constexpr UINT WM_SYSCHAR = 0x0106;
+inline constexpr UINT WM_KEYFIRST = 0x0100;
+inline constexpr UINT WM_KEYLAST = 0x0109;
 inline constexpr UINT WM_COMMAND = 0x0111;
 inline constexpr UINT WM_SYSCOMMAND = 0x0112;
 inline constexpr UINT WM_TIMER = 0x0113;
@@ -418,6 +420,17 @@ static_assert(sizeof(BITMAPINFOHEADER) == 40);
 struct BITMAPINFO {
     BITMAPINFOHEADER bmiHeader;
     RGBQUAD bmiColors[1];
+};
+
+// What GetObjectA fills for a DIB section when asked for this much: the
+// description, the header the section would be created from, and for 16
+// and 32 bits the three colour masks in effect.
+struct DIBSECTION {
+    BITMAP dsBm;
+    BITMAPINFOHEADER dsBmih;
+    DWORD dsBitfields[3] = {0, 0, 0};
+    std::uint32_t dshSection = 0;
+    DWORD dsOffset = 0;
 };
 
 inline constexpr DWORD BI_RGB = 0;

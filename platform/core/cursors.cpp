@@ -7,6 +7,7 @@
 #include <iterator>
 #include <map>
 
+#include "platform/base/files.h"
 #include "platform/base/handles.h"
 #include "platform/core/core.h"
 #include "platform/core/cursorfile.h"
@@ -72,7 +73,7 @@ HCURSOR LoadCursorA(HINSTANCE instance, std::uint32_t id) {
     auto it = SharedCursors().find(id);
     if (it != SharedCursors().end()) return HCURSOR(it->second);
     Cursor cursor;
-    if (backend::EnsureVideo()) cursor.native = backend::CreateSystemCursor(id);
+    if (backend::Get().ensureVideo()) cursor.native = backend::Get().createSystemCursor(id);
     const std::uint32_t handle = Cursors().Add(cursor);
     SharedCursors()[id] = handle;
     return HCURSOR(handle);
@@ -85,16 +86,23 @@ HICON LoadIconA(HINSTANCE instance, std::uint32_t id) {
 
 HCURSOR LoadCursorFromFileA(const char* fileName) {
     if (fileName == nullptr || fileName[0] == '\0') return HCURSOR();
-    std::ifstream file(fileName, std::ios::binary);
-    if (!file) return HCURSOR();
+    // The name is Windows-1252, found as the original platform finds it.
+    std::ifstream file;
+    if (!OpenByName(fileName, [&](const char* path) {
+            errno = 0;
+            file.open(path, std::ios::binary);
+            if (!file.is_open() && errno == 0) errno = ENOENT;
+            return file.is_open();
+        }))
+        return HCURSOR();
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
                                           std::istreambuf_iterator<char>());
     const auto image = detail::DecodeCursorFile(bytes);
     if (!image) return HCURSOR();
     Cursor cursor;
-    if (backend::EnsureVideo()) {
-        cursor.native = backend::CreateColorCursor(image->pixels.data(), image->width,
-                                                   image->height, image->hotX, image->hotY);
+    if (backend::Get().ensureVideo()) {
+        cursor.native = backend::Get().createColorCursor(image->pixels.data(), image->width,
+                                                         image->height, image->hotX, image->hotY);
     }
     cursor.picture = detail::IconPicture{image->pixels, image->width, image->height};
     return HCURSOR(Cursors().Add(std::move(cursor)));
@@ -105,7 +113,7 @@ HCURSOR SetCursor(HCURSOR cursor) {
     Cursor* found = Cursors().Find(cursor.value);
     if (found == nullptr) return previous;
     Shown() = cursor;
-    if (found->native != nullptr) backend::ShowCursorShape(found->native);
+    if (found->native != nullptr) backend::Get().showCursorShape(found->native);
     return previous;
 }
 

@@ -184,7 +184,7 @@ void ForgetInputWindow(HWND window) {
     InputState& s = State();
     if (s.capture == window) {
         s.capture = HWND();
-        backend::CaptureMouse(false);
+        backend::Get().captureMouse(false);
     }
     if (s.focus == window) s.focus = HWND();
 }
@@ -270,7 +270,7 @@ HWND SetCapture(HWND window) {
     if (!IsWindow(window)) return previous;
     s.capture = window;
     if (previous && previous != window) SendMessageA(previous, WM_CAPTURECHANGED, 0, 0);
-    backend::CaptureMouse(true);
+    backend::Get().captureMouse(true);
     return previous;
 }
 
@@ -278,7 +278,7 @@ BOOL ReleaseCapture() {
     InputState& s = State();
     const HWND previous = s.capture;
     s.capture = HWND();
-    backend::CaptureMouse(false);
+    backend::Get().captureMouse(false);
     if (previous) SendMessageA(previous, WM_CAPTURECHANGED, 0, 0);
     return TRUE;
 }
@@ -296,7 +296,7 @@ HWND GetForegroundWindow() {
 }
 
 BOOL SetCursorPos(int x, int y) {
-    backend::WarpMouse(x, y);
+    backend::Get().warpMouse(x, y);
     // The move is posted here, once: the warp's own motion event then finds
     // the pointer where it already is and adds nothing.
     const POINT screen{x, y};
@@ -318,7 +318,7 @@ BOOL GetCursorPos(POINT* point) {
     if (point == nullptr) return FALSE;
     int x = 0;
     int y = 0;
-    if (backend::VideoStarted() && backend::GlobalMouse(&x, &y)) {
+    if (backend::Get().videoStarted() && backend::Get().globalMouse(&x, &y)) {
         *point = POINT{x, y};
     } else {
         *point = State().cursor;

@@ -154,10 +154,11 @@ bool ShapeContains(HWND window, int x, int y);
 // Posts a message at the front of the queue (TranslateMessage's characters
 // follow their key message at once).
 void PostFront(const MSG& msg);
-// A move not yet taken gives way to a newer one: the last mouse message
-// queued for WINDOW, when it is a WM_MOUSEMOVE, takes the new key state and
-// position in its place (so the order with other messages is kept). False
-// when there is none to merge with.
+// A move not yet taken gives way to a newer one, as on the original
+// platform: when the last input message queued is a WM_MOUSEMOVE for
+// WINDOW, it takes the new key state and position in its place (keys and
+// clicks stay in the order they came). False when there is none to merge
+// with.
 bool MergeMouseMove(HWND window, WPARAM wParam, LPARAM lParam);
 // Drops every queued message for WINDOW (it is being destroyed).
 void DropMessagesFor(HWND window);

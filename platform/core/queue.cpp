@@ -66,7 +66,7 @@ HWND FirstToPaint(HWND filter) {
 
 void PumpInput() {
     detail::ShowDueNativeWindows();
-    if (backend::VideoStarted()) backend::PumpEvents();
+    if (backend::Get().videoStarted()) backend::Get().pumpEvents();
     detail::RunTestEvents();
 }
 
@@ -90,10 +90,14 @@ void PostFront(const MSG& msg) {
 
 bool MergeMouseMove(HWND window, WPARAM wParam, LPARAM lParam) {
     detail::MessageRing& queue = Queue();
+    // Only input counts: posted messages wait in a queue of their own on the
+    // original platform and come between nothing.
     for (std::size_t i = queue.size(); i-- > 0;) {
         MSG& m = queue[i];
-        if (m.hwnd != window || m.message < WM_MOUSEFIRST || m.message > WM_MOUSELAST) continue;
-        if (m.message != WM_MOUSEMOVE) return false;
+        const bool key = m.message >= WM_KEYFIRST && m.message <= WM_KEYLAST;
+        const bool mouse = m.message >= WM_MOUSEFIRST && m.message <= WM_MOUSELAST;
+        if (!key && !mouse) continue;
+        if (m.message != WM_MOUSEMOVE || m.hwnd != window) return false;
         m = MakeMessage(window, WM_MOUSEMOVE, wParam, lParam);
         return true;
     }
@@ -156,7 +160,7 @@ BOOL PeekMessageA(MSG* msg, HWND window, UINT first, UINT last, UINT remove) {
 BOOL GetMessageA(MSG* msg, HWND window, UINT first, UINT last) {
     MSG taken;
     while (!PeekMessageA(&taken, window, first, last, PM_REMOVE)) {
-        if (backend::VideoStarted()) backend::WaitEvents(10);
+        if (backend::Get().videoStarted()) backend::Get().waitEvents(10);
     }
     if (msg != nullptr) *msg = taken;
     return taken.message == WM_QUIT ? FALSE : TRUE;

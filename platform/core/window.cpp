@@ -138,7 +138,7 @@ bool CoversScreen(const Window& window) {
     if (window.parent || (window.style & WS_CAPTION) == WS_CAPTION) return false;
     int width = 0;
     int height = 0;
-    if (!backend::ScreenSize(&width, &height)) return false;
+    if (!backend::Get().screenSize(&width, &height)) return false;
     const RECT& r = window.rect;
     return r.left <= 0 && r.top <= 0 && r.right >= width && r.bottom >= height;
 }
@@ -186,7 +186,7 @@ backend::WindowSpec SpecOf(const Window& w) {
 void PlaceNative(Window& w) {
     if (w.native == nullptr) return;
     const backend::WindowSpec spec = SpecOf(w);
-    backend::PlaceNativeWindow(w.native, spec.x, spec.y, spec.width, spec.height);
+    backend::Get().placeNativeWindow(w.native, spec.x, spec.y, spec.width, spec.height);
 }
 
 // Takes the window manager's frame of the native window, where there is
@@ -196,7 +196,7 @@ void PlaceNative(Window& w) {
 // frame is shown or corrected once.
 void AdoptManagerFrame(Window& w) {
     RECT extents;
-    if (w.native == nullptr || !backend::FrameExtents(w.native, &extents)) return;
+    if (w.native == nullptr || !backend::Get().frameExtents(w.native, &extents)) return;
     const RECT before = ClientScreenRect(w);
     w.managedExtents = extents;
     w.managedFrame = true;
@@ -208,19 +208,19 @@ void AdoptManagerFrame(Window& w) {
 void DestroyNative(Window& w) {
     if (w.native == nullptr) return;
     if (NativeDestroy()) NativeDestroy()(w);
-    backend::DestroyNativeWindow(w.native);
+    backend::Get().destroyNativeWindow(w.native);
     w.native = nullptr;
 }
 
 backend::NativeWindow* MakeNative(Window& w, const backend::GlAttributes* gl) {
     backend::WindowSpec spec = SpecOf(w);
     spec.gl = gl;
-    backend::NativeWindow* native = backend::CreateNativeWindow(spec);
+    backend::NativeWindow* native = backend::Get().createNativeWindow(spec);
     // The class icon is the icon the desktop shows for the window.
     const WindowClass* wc = FindClassOf(w);
     const IconPicture* icon = wc != nullptr ? FindIconPicture(wc->info.hIcon) : nullptr;
     if (native != nullptr && icon != nullptr) {
-        backend::SetNativeIcon(native, icon->pixels.data(), icon->width, icon->height);
+        backend::Get().setNativeIcon(native, icon->pixels.data(), icon->width, icon->height);
     }
     return native;
 }
@@ -241,7 +241,7 @@ void ShowDueNativeWindows() {
     ForEachTopLevel([](Window& w) {
         if (!w.visible || w.nativeShown || w.native == nullptr) return;
         w.nativeShown = true;
-        backend::ShowNativeWindow(w.native, true);
+        backend::Get().showNativeWindow(w.native, true);
         AdoptManagerFrame(w);
     });
 }
@@ -269,7 +269,7 @@ int GetSystemMetrics(int index) {
     if (index == SM_CXDOUBLECLK || index == SM_CYDOUBLECLK) return kDoubleClickBox;
     int width = 0;
     int height = 0;
-    if (!backend::EnsureVideo() || !backend::ScreenSize(&width, &height)) return 0;
+    if (!backend::Get().ensureVideo() || !backend::Get().screenSize(&width, &height)) return 0;
     if (index == SM_CXSCREEN) return width;
     if (index == SM_CYSCREEN) return height;
     return 0;
@@ -339,7 +339,7 @@ HWND CreateWindowExA(DWORD exStyle, const char* className, const char* title, DW
     const bool child = (style & WS_CHILD) != 0;
     if (child && FindWindow(parent) == nullptr) return HWND();
     if (child) InstallChildSurfaces();
-    if (!child && !backend::EnsureVideo()) return HWND();
+    if (!child && !backend::Get().ensureVideo()) return HWND();
 
     Window w;
     w.atom = static_cast<ATOM>(kFirstAtom + classIndex);
@@ -414,7 +414,7 @@ BOOL ShowWindow(HWND handle, int command) {
     // at once.
     if (w->native != nullptr && !show && w->nativeShown) {
         w->nativeShown = false;
-        backend::ShowNativeWindow(w->native, false);
+        backend::Get().showNativeWindow(w->native, false);
     }
     if (show) {
         InvalidateRect(handle, nullptr, TRUE);
@@ -495,7 +495,8 @@ BOOL SetWindowTextA(HWND handle, const char* text) {
     Window* w = FindWindow(handle);
     if (w == nullptr) return FALSE;
     w->title = text != nullptr ? text : "";
-    if (w->native != nullptr) backend::SetNativeTitle(w->native, Cp1252ToUtf8(w->title.c_str()));
+    if (w->native != nullptr)
+        backend::Get().setNativeTitle(w->native, Cp1252ToUtf8(w->title.c_str()));
     return TRUE;
 }
 

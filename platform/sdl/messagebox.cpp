@@ -82,4 +82,8 @@ int ShowMessageBox(HWND /*owner*/, const std::string& text, const std::string& c
     return pressed;
 }
 
+void AddMessageBoxes(backend::Backend& table) {
+    table.showMessageBox = ShowMessageBox;
+}
+
 }  // namespace ziru::platform::sdl

@@ -146,6 +146,8 @@ void ReportKey(const SDL_KeyboardEvent& e) {
 
 // ===== Video ===============================================================
 
+std::string DriverName();
+
 bool EnsureVideo() {
     if (State() != VideoState::NotTried) return State() == VideoState::Started;
     const char* driver = ChooseDriver();
@@ -371,6 +373,28 @@ NativeCursor* CreateColorCursor(const std::uint32_t* pixels, int width, int heig
 
 void ShowCursorShape(NativeCursor* cursor) {
     if (cursor != nullptr) SDL_SetCursor(cursor->cursor);
+}
+
+void AddVideo(backend::Backend& table) {
+    table.ensureVideo = EnsureVideo;
+    table.videoStarted = VideoStarted;
+    table.driverName = DriverName;
+    table.screenSize = ScreenSize;
+    table.createNativeWindow = CreateNativeWindow;
+    table.destroyNativeWindow = DestroyNativeWindow;
+    table.showNativeWindow = ShowNativeWindow;
+    table.placeNativeWindow = PlaceNativeWindow;
+    table.setNativeTitle = SetNativeTitle;
+    table.frameExtents = FrameExtents;
+    table.setNativeIcon = SetNativeIcon;
+    table.pumpEvents = PumpEvents;
+    table.waitEvents = WaitEvents;
+    table.captureMouse = CaptureMouse;
+    table.warpMouse = WarpMouse;
+    table.globalMouse = GlobalMouse;
+    table.createSystemCursor = CreateSystemCursor;
+    table.createColorCursor = CreateColorCursor;
+    table.showCursorShape = ShowCursorShape;
 }
 
 }  // namespace ziru::platform::sdl

@@ -1,5 +1,5 @@
-// The pointer as the original platform delivers it: moves not yet taken
-// merge into one with the latest position, and a second press soon and
+// The pointer as the original platform delivers it: a move not yet taken
+// takes the latest position while no other input came after it, and a second press soon and
 // near enough becomes a double click for classes that ask for them.
 #include <gtest/gtest.h>
 
@@ -62,16 +62,21 @@ class Pointer : public ::testing::Test {
     HWND top;
 };
 
-TEST_F(Pointer, WaitingMovesMergeIntoTheLatestInPlace) {
+TEST_F(Pointer, AWaitingMoveTakesTheLatestPositionWhileItIsTheLastInput) {
     input::MouseMoved(top, 1, 1);
-    input::Key(top, 'A', true);
     input::MouseMoved(top, 2, 2);
+    // A posted message is no input: the moves still merge across it.
+    PostMessageA(top, WM_USER, 7, 0);
     input::Key(top, VK_SHIFT, true);
     input::MouseMoved(top, 3, 4);
+    // A key came between: the next move is a message of its own.
+    input::Key(top, 'A', true);
+    input::MouseMoved(top, 5, 6);
+    input::MouseMoved(top, 7, 8);
     const std::vector<Taken> expected = {
-        {WM_MOUSEMOVE, MK_SHIFT, 3, 4},
-        {WM_KEYDOWN, 'A', 0, 0},
-        {WM_KEYDOWN, VK_SHIFT, 0, 0},
+        {WM_MOUSEMOVE, 0, 2, 2},        {WM_USER, 7, 0, 0},
+        {WM_KEYDOWN, VK_SHIFT, 0, 0},   {WM_MOUSEMOVE, MK_SHIFT, 3, 4},
+        {WM_KEYDOWN, 'A', 0, 0},        {WM_MOUSEMOVE, MK_SHIFT, 7, 8},
     };
     EXPECT_EQ(Messages(), expected);
     input::Key(top, VK_SHIFT, false);
