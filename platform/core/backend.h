@@ -75,8 +75,7 @@ struct Backend {
     bool (*frameExtents)(NativeWindow* window, RECT* extents);
     // The window's icon, as the desktop shows it; PIXELS: WIDTH x HEIGHT
     // ARGB values, top row first.
-    void (*setNativeIcon)(NativeWindow* window, const std::uint32_t* pixels, int width,
-                          int height);
+    void (*setNativeIcon)(NativeWindow* window, const std::uint32_t* pixels, int width, int height);
 
     // ===== Input ===========================================================
 

@@ -74,9 +74,8 @@ TEST_F(Pointer, AWaitingMoveTakesTheLatestPositionWhileItIsTheLastInput) {
     input::MouseMoved(top, 5, 6);
     input::MouseMoved(top, 7, 8);
     const std::vector<Taken> expected = {
-        {WM_MOUSEMOVE, 0, 2, 2},        {WM_USER, 7, 0, 0},
-        {WM_KEYDOWN, VK_SHIFT, 0, 0},   {WM_MOUSEMOVE, MK_SHIFT, 3, 4},
-        {WM_KEYDOWN, 'A', 0, 0},        {WM_MOUSEMOVE, MK_SHIFT, 7, 8},
+        {WM_MOUSEMOVE, 0, 2, 2},        {WM_USER, 7, 0, 0},      {WM_KEYDOWN, VK_SHIFT, 0, 0},
+        {WM_MOUSEMOVE, MK_SHIFT, 3, 4}, {WM_KEYDOWN, 'A', 0, 0}, {WM_MOUSEMOVE, MK_SHIFT, 7, 8},
     };
     EXPECT_EQ(Messages(), expected);
     input::Key(top, VK_SHIFT, false);
