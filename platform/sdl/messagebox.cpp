@@ -10,16 +10,8 @@ namespace ziru::platform::sdl {
 
 namespace {
 
-struct Labels {
-    const char* language;  // the first two letters of the locale name
-    const char* yes;
-    const char* no;
-    const char* ok;
-    const char* cancel;
-};
-
 // UTF-8, as SDL shows them. English is the first and the fallback.
-constexpr Labels kLabels[] = {
+constexpr ButtonLabels kLabels[] = {
     {"en", "Yes", "No", "OK", "Cancel"},
     {"it", "S\xC3\xAC", "No", "OK", "Annulla"},
     {"de", "Ja", "Nein", "OK", "Abbrechen"},
@@ -27,9 +19,21 @@ constexpr Labels kLabels[] = {
     {"es", "S\xC3\xAD", "No", "Aceptar", "Cancelar"},
 };
 
+}  // namespace
+
+const ButtonLabels& LabelsForLocale(const char* name) {
+    if (name == nullptr) return kLabels[0];
+    for (const ButtonLabels& labels : kLabels) {
+        if (std::strncmp(name, labels.language, 2) == 0) return labels;
+    }
+    return kLabels[0];
+}
+
+namespace {
+
 // The messages' locale as the C library decides it: LC_ALL, else
 // LC_MESSAGES, else LANG (the first one set and not empty).
-const Labels& UserLabels() {
+const ButtonLabels& UserLabels() {
     const char* name = nullptr;
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(variable);
@@ -38,11 +42,7 @@ const Labels& UserLabels() {
             break;
         }
     }
-    if (name == nullptr) return kLabels[0];
-    for (const Labels& labels : kLabels) {
-        if (std::strncmp(name, labels.language, 2) == 0) return labels;
-    }
-    return kLabels[0];
+    return LabelsForLocale(name);
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ int ShowMessageBox(HWND /*owner*/, const std::string& text, const std::string& c
     // Message boxes need the video subsystem's driver, not an initialised
     // subsystem; without a display SDL fails at once.
     const UINT buttons = type & 0x0F;
-    const Labels& labels = UserLabels();
+    const ButtonLabels& labels = UserLabels();
     SDL_MessageBoxButtonData data[2];
     int count = 0;
     if (buttons == MB_YESNO) {

@@ -175,6 +175,30 @@ TEST(KeyTable, KeysOfOtherLayoutsGetTheOriginalPlatformsCodes) {
     }
 }
 
+TEST(MessageBoxLabels, FollowTheLocaleAndFallBackToEnglish) {
+    struct Case {
+        const char* locale;
+        const char* yes;
+        const char* no;
+    };
+    const Case cases[] = {
+        {"it_IT.UTF-8", "S\xC3\xAC", "No"},
+        {"it_CH", "S\xC3\xAC", "No"},
+        {"de_DE.UTF-8", "Ja", "Nein"},
+        {"fr_FR.UTF-8", "Oui", "Non"},
+        {"es_ES.UTF-8", "S\xC3\xAD", "No"},
+        {"en_GB.UTF-8", "Yes", "No"},
+        {"C", "Yes", "No"},
+        {"pt_BR.UTF-8", "Yes", "No"},
+        {nullptr, "Yes", "No"},
+    };
+    for (const Case& c : cases) {
+        const sdl::ButtonLabels& labels = sdl::LabelsForLocale(c.locale);
+        EXPECT_STREQ(labels.yes, c.yes) << (c.locale ? c.locale : "none");
+        EXPECT_STREQ(labels.no, c.no) << (c.locale ? c.locale : "none");
+    }
+}
+
 TEST_F(Input, LayoutKeysTranslateToTheirWindows1252Characters) {
     // The Italian è key, then a letter with no character reported.
     input::Key(top, 0xBA, true, 0xE8);
