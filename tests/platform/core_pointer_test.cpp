@@ -179,3 +179,39 @@ TEST_F(Pointer, ThirdPressStartsAnewAndEveryButtonHasItsDoubleClick) {
 }
 
 }  // namespace
+
+namespace {
+
+// A caption-less window as large as the screen (the library's full screen):
+// with no window manager its native window covers the outer rectangle, thin
+// border included, and the backend's positions count from that corner.
+TEST(FullScreen, PositionsCountFromTheOuterCornerOfABorderedScreenWindow) {
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    ASSERT_GT(width, 2);
+    const HWND w = MakeTop(WS_POPUP | WS_BORDER | WS_VISIBLE, 0, 0, width, height);
+    Drain();
+    RECT client;
+    GetClientRect(w, &client);
+    EXPECT_EQ(client.right, width - 2);
+    EXPECT_EQ(client.bottom, height - 2);
+    // The border pixel belongs to nobody's client area; one further in is
+    // the client's corner; the far corner is the client's last pixel.
+    input::MouseMoved(w, 0, 0);
+    EXPECT_TRUE(Messages().empty());
+    input::MouseMoved(w, 1, 1);
+    const std::vector<Taken> corner = {{WM_MOUSEMOVE, 0, 0, 0}};
+    EXPECT_EQ(Messages(), corner);
+    input::MouseButton(w, input::Button::Left, true, width - 2, height - 2);
+    input::MouseButton(w, input::Button::Left, false, width - 2, height - 2);
+    const std::vector<Taken> expected = {
+        {WM_MOUSEMOVE, 0, width - 3, height - 3},
+        {WM_LBUTTONDOWN, MK_LBUTTON, width - 3, height - 3},
+        {WM_LBUTTONUP, 0, width - 3, height - 3},
+    };
+    EXPECT_EQ(Messages(), expected);
+    DestroyWindow(w);
+    Drain();
+}
+
+}  // namespace
