@@ -58,6 +58,28 @@ bool ReadLongs(Display* display, ::Window window, const char* name, Atom type, l
     return ok;
 }
 
+// Whether the window manager lists ATOM among what it supports
+// (_NET_SUPPORTED on the root window).
+bool ManagerSupports(Display* display, const char* atom) {
+    const Atom wanted = XInternAtom(display, atom, True);
+    const Atom supported = XInternAtom(display, "_NET_SUPPORTED", True);
+    if (wanted == None || supported == None) return false;
+    Atom actualType = None;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    bool found = false;
+    if (XGetWindowProperty(display, DefaultRootWindow(display), supported, 0, 4096, False, XA_ATOM,
+                           &actualType, &format, &items, &after, &data) == Success &&
+        actualType == XA_ATOM && format == 32) {
+        const Atom* atoms = reinterpret_cast<const Atom*>(data);
+        for (unsigned long i = 0; i < items && !found; ++i) found = atoms[i] == wanted;
+    }
+    if (data != nullptr) XFree(data);
+    return found;
+}
+
 int ReportError(Display* display, XErrorEvent* error) {
     char text[256] = {};
     XGetErrorText(display, error->error_code, text, sizeof text);
@@ -94,6 +116,9 @@ bool FrameExtents(SDL_Window* window, int waitMs, RECT* extents) {
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(h.display, h.window, &attributes)) return false;
     if (attributes.map_state == IsUnmapped) {
+        // A manager that cannot estimate is asked again once the window is
+        // shown.
+        if (!ManagerSupports(h.display, "_NET_REQUEST_FRAME_EXTENTS")) return false;
         // Asks the manager for its estimate before the window is shown.
         XEvent request{};
         request.xclient.type = ClientMessage;
