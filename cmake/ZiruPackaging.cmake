@@ -18,9 +18,9 @@ endif()
 # What the pkg-config file requires (cmake/ziru.pc.in).
 if(BUILD_SHARED_LIBS)
     set(ZIRU_PC_REQUIRES "glu gl")
-    set(ZIRU_PC_REQUIRES_PRIVATE "sdl2 pixman-1")
+    set(ZIRU_PC_REQUIRES_PRIVATE "sdl2 pixman-1 x11")
 else()
-    set(ZIRU_PC_REQUIRES "sdl2 pixman-1 glu gl")
+    set(ZIRU_PC_REQUIRES "sdl2 pixman-1 x11 glu gl")
     set(ZIRU_PC_REQUIRES_PRIVATE "")
 endif()
 
@@ -75,7 +75,7 @@ if(BUILD_SHARED_LIBS)
 else()
     set(CPACK_COMPONENTS_ALL demo dev)
     set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS
-        "${ZIRU_DEB_DEV_DEPENDS}, libsdl2-dev, libpixman-1-dev")
+        "${ZIRU_DEB_DEV_DEPENDS}, libsdl2-dev, libpixman-1-dev, libx11-dev")
 endif()
 set(CPACK_DEBIAN_DEV_PACKAGE_RECOMMENDS "pkg-config, cmake")
 

@@ -8,7 +8,7 @@ ziru_install_deps() {
         libsdl2-dev libglu1-mesa-dev libgl-dev libegl-dev libgl1-mesa-dri
         libpixman-1-dev libpng-dev libstb-dev
         libgtest-dev libgmock-dev clang-format
-        xvfb xfonts-base xdotool x11-utils
+        xvfb xfonts-base xdotool x11-utils openbox libx11-dev
         # run-demo.sh --xvfb (its screenshot) and cpack -G DEB
         imagemagick dpkg-dev file
     )

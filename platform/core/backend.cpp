@@ -27,6 +27,8 @@ constexpr Backend kNoBackend{
     .showNativeWindow = [](NativeWindow*, bool) {},
     .placeNativeWindow = [](NativeWindow*, int, int, int, int) {},
     .setNativeTitle = [](NativeWindow*, const std::string&) {},
+    .frameExtents = [](NativeWindow*, RECT*) { return false; },
+    .setNativeIcon = [](NativeWindow*, const std::uint32_t*, int, int) {},
     .pumpEvents = [] {},
     .waitEvents = [](int) {},
     .captureMouse = [](bool) {},

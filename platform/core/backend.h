@@ -37,6 +37,9 @@ struct WindowSpec {
     int x = 0, y = 0, width = 1, height = 1;  // the client area on the screen
     bool decorated = false;
     bool visible = false;
+    // Covers the screen: in the window manager's full-screen state where
+    // one runs (above panels and docks), the display mode unchanged.
+    bool fullscreen = false;
     const GlAttributes* gl = nullptr;  // an OpenGL window with these attributes
 };
 
@@ -45,9 +48,10 @@ struct Backend {
     // ===== Video ===========================================================
 
     // Starts the video driver once: the one SDL_VIDEODRIVER names, else x11
-    // with a DISPLAY, wayland with a WAYLAND_DISPLAY, else offscreen (said
-    // once on standard error: windows are then invisible). False when none
-    // starts.
+    // with a DISPLAY (also where a WAYLAND_DISPLAY is set too: it runs on
+    // XWayland), else wayland with a WAYLAND_DISPLAY. False, said on
+    // standard error, when none starts: without a display windows cannot be
+    // made unless the offscreen driver is named explicitly.
     bool (*ensureVideo)();
     bool (*videoStarted)();
     // The driver started ("x11", "offscreen", ...), empty before.
@@ -63,6 +67,15 @@ struct Backend {
     void (*showNativeWindow)(NativeWindow* window, bool show);
     void (*placeNativeWindow)(NativeWindow* window, int x, int y, int width, int height);
     void (*setNativeTitle)(NativeWindow* window, const std::string& title);
+    // The frame a window manager draws around WINDOW (left, top, right,
+    // bottom: its frame extents), asked for before mapping where the
+    // manager can tell and read back after. False where no window manager
+    // frames windows (a bare X server, offscreen): the core's own frame
+    // model then stands.
+    bool (*frameExtents)(NativeWindow* window, RECT* extents);
+    // The window's icon, as the desktop shows it; PIXELS: WIDTH x HEIGHT
+    // ARGB values, top row first.
+    void (*setNativeIcon)(NativeWindow* window, const std::uint32_t* pixels, int width, int height);
 
     // ===== Input ===========================================================
 

@@ -65,6 +65,7 @@ HWND FirstToPaint(HWND filter) {
 }
 
 void PumpInput() {
+    detail::ShowDueNativeWindows();
     if (backend::Get().videoStarted()) backend::Get().pumpEvents();
     detail::RunTestEvents();
 }
@@ -85,6 +86,22 @@ namespace detail {
 
 void PostFront(const MSG& msg) {
     Queue().push_front(msg);
+}
+
+bool MergeMouseMove(HWND window, WPARAM wParam, LPARAM lParam) {
+    detail::MessageRing& queue = Queue();
+    // Only input counts: posted messages wait in a queue of their own on the
+    // original platform and come between nothing.
+    for (std::size_t i = queue.size(); i-- > 0;) {
+        MSG& m = queue[i];
+        const bool key = m.message >= WM_KEYFIRST && m.message <= WM_KEYLAST;
+        const bool mouse = m.message >= WM_MOUSEFIRST && m.message <= WM_MOUSELAST;
+        if (!key && !mouse) continue;
+        if (m.message != WM_MOUSEMOVE || m.hwnd != window) return false;
+        m = MakeMessage(window, WM_MOUSEMOVE, wParam, lParam);
+        return true;
+    }
+    return false;
 }
 
 void DropMessagesFor(HWND window) {
@@ -174,7 +191,8 @@ int CharacterOf(WPARAM vk, bool shift) {
 BOOL TranslateMessage(const MSG* msg) {
     if (msg == nullptr) return FALSE;
     if (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN) return FALSE;
-    const int ch = CharacterOf(msg->wParam, detail::ShiftIsDown());
+    int ch = CharacterOf(msg->wParam, detail::ShiftIsDown());
+    if (ch == 0) ch = static_cast<int>(detail::LayoutCharacter(msg->wParam));
     if (ch != 0) {
         MSG out = *msg;
         out.message = msg->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;

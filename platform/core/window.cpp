@@ -94,6 +94,12 @@ std::vector<HWND> TopLevelWindows() {
     return tops;
 }
 
+// ===== Frames ==============================================================
+// The outer rectangle is what the program asked for; the frame decides
+// where the client area lies inside it. A window manager's frame replaces
+// the layer's own model once the backend reports it, so the user gets the
+// outer rectangle asked for and the client area is what that frame leaves.
+
 RECT FrameOf(DWORD style) {
     if ((style & WS_CAPTION) == WS_CAPTION) {
         return RECT{kCaptionFrame, kCaptionTop, kCaptionFrame, kCaptionFrame};
@@ -102,8 +108,12 @@ RECT FrameOf(DWORD style) {
     return RECT{};
 }
 
+RECT FrameOfWindow(const Window& window) {
+    return window.managedFrame ? window.managedExtents : FrameOf(window.style);
+}
+
 RECT ClientScreenRect(const Window& window) {
-    const RECT frame = FrameOf(window.style);
+    const RECT frame = FrameOfWindow(window);
     RECT r{window.rect.left + frame.left, window.rect.top + frame.top,
            window.rect.right - frame.right, window.rect.bottom - frame.bottom};
     r.right = std::max(r.right, r.left);
@@ -116,6 +126,21 @@ RECT ClientScreenRect(const Window& window) {
         r.bottom += origin.top;
     }
     return r;
+}
+
+RECT NativeScreenRect(const Window& window) {
+    const bool captioned = (window.style & WS_CAPTION) == WS_CAPTION;
+    if (window.parent || window.managedFrame || captioned) return ClientScreenRect(window);
+    return window.rect;
+}
+
+bool CoversScreen(const Window& window) {
+    if (window.parent || (window.style & WS_CAPTION) == WS_CAPTION) return false;
+    int width = 0;
+    int height = 0;
+    if (!backend::Get().screenSize(&width, &height)) return false;
+    const RECT& r = window.rect;
+    return r.left <= 0 && r.top <= 0 && r.right >= width && r.bottom >= height;
 }
 
 Window* TopLevelOf(HWND handle) {
@@ -143,18 +168,41 @@ void SetNativeDestroyHook(NativeDestroyHook hook) {
 namespace {
 
 backend::WindowSpec SpecOf(const Window& w) {
-    const RECT client = ClientScreenRect(w);
+    const RECT native = NativeScreenRect(w);
     backend::WindowSpec spec;
     spec.owner = w.handle;
     spec.title = Cp1252ToUtf8(w.title.c_str());
-    spec.x = client.left;
-    spec.y = client.top;
+    spec.x = native.left;
+    spec.y = native.top;
     // SDL refuses empty windows; a frame-only window keeps one pixel.
-    spec.width = std::max<int>(1, client.right - client.left);
-    spec.height = std::max<int>(1, client.bottom - client.top);
+    spec.width = std::max<int>(1, native.right - native.left);
+    spec.height = std::max<int>(1, native.bottom - native.top);
     spec.decorated = (w.style & WS_CAPTION) == WS_CAPTION;
-    spec.visible = w.visible;
+    spec.visible = w.nativeShown;
+    spec.fullscreen = CoversScreen(w);
     return spec;
+}
+
+void PlaceNative(Window& w) {
+    if (w.native == nullptr) return;
+    const backend::WindowSpec spec = SpecOf(w);
+    backend::Get().placeNativeWindow(w.native, spec.x, spec.y, spec.width, spec.height);
+}
+
+// Takes the window manager's frame of the native window, where there is
+// one, and moves the native window so that the outer rectangle stays what
+// the program asked for. Asked before mapping (the manager estimates it)
+// and once more after (the real one), so it is right before the first
+// frame is shown or corrected once.
+void AdoptManagerFrame(Window& w) {
+    RECT extents;
+    if (w.native == nullptr || !backend::Get().frameExtents(w.native, &extents)) return;
+    const RECT before = ClientScreenRect(w);
+    w.managedExtents = extents;
+    w.managedFrame = true;
+    const RECT after = ClientScreenRect(w);
+    if (std::memcmp(&before, &after, sizeof(RECT)) != 0 || !w.nativeShown) PlaceNative(w);
+    if (w.nativeShown) InvalidateRect(w.handle, nullptr, FALSE);
 }
 
 void DestroyNative(Window& w) {
@@ -164,17 +212,38 @@ void DestroyNative(Window& w) {
     w.native = nullptr;
 }
 
+backend::NativeWindow* MakeNative(Window& w, const backend::GlAttributes* gl) {
+    backend::WindowSpec spec = SpecOf(w);
+    spec.gl = gl;
+    backend::NativeWindow* native = backend::Get().createNativeWindow(spec);
+    // The class icon is the icon the desktop shows for the window.
+    const WindowClass* wc = FindClassOf(w);
+    const IconPicture* icon = wc != nullptr ? FindIconPicture(wc->info.hIcon) : nullptr;
+    if (native != nullptr && icon != nullptr) {
+        backend::Get().setNativeIcon(native, icon->pixels.data(), icon->width, icon->height);
+    }
+    return native;
+}
+
 }  // namespace
 
 bool RecreateNativeForGl(Window& w, const backend::GlAttributes& attributes) {
     if (w.parent) return false;
-    backend::WindowSpec spec = SpecOf(w);
-    spec.gl = &attributes;
-    backend::NativeWindow* native = backend::Get().createNativeWindow(spec);
+    backend::NativeWindow* native = MakeNative(w, &attributes);
     if (native == nullptr) return false;
     DestroyNative(w);
     w.native = native;
+    AdoptManagerFrame(w);
     return true;
+}
+
+void ShowDueNativeWindows() {
+    ForEachTopLevel([](Window& w) {
+        if (!w.visible || w.nativeShown || w.native == nullptr) return;
+        w.nativeShown = true;
+        backend::Get().showNativeWindow(w.native, true);
+        AdoptManagerFrame(w);
+    });
 }
 
 void ForgetDCs(Window& window) {
@@ -197,6 +266,7 @@ int StartupShowCommand() {
 }
 
 int GetSystemMetrics(int index) {
+    if (index == SM_CXDOUBLECLK || index == SM_CYDOUBLECLK) return kDoubleClickBox;
     int width = 0;
     int height = 0;
     if (!backend::Get().ensureVideo() || !backend::Get().screenSize(&width, &height)) return 0;
@@ -290,11 +360,12 @@ HWND CreateWindowExA(DWORD exStyle, const char* className, const char* title, DW
     if (Window* p = FindWindow(stored->parent)) p->children.push_back(handle);
 
     if (!child) {
-        stored->native = backend::Get().createNativeWindow(SpecOf(*stored));
+        stored->native = MakeNative(*stored, nullptr);
         if (stored->native == nullptr) {
             DestroyWindow(handle);
             return HWND();
         }
+        AdoptManagerFrame(*stored);
     }
     // WM_CREATE answering -1 refuses the window.
     if (SendMessageA(handle, WM_CREATE, 0, 0) == -1) {
@@ -339,7 +410,12 @@ BOOL ShowWindow(HWND handle, int command) {
     const bool show = command != SW_HIDE;
     if (was == show) return was ? TRUE : FALSE;
     w->visible = show;
-    if (w->native != nullptr) backend::Get().showNativeWindow(w->native, show);
+    // Showing the native window waits for ShowDueNativeWindows; hiding is
+    // at once.
+    if (w->native != nullptr && !show && w->nativeShown) {
+        w->nativeShown = false;
+        backend::Get().showNativeWindow(w->native, false);
+    }
     if (show) {
         InvalidateRect(handle, nullptr, TRUE);
         // A shown top-level window becomes the foreground window.
@@ -359,10 +435,7 @@ BOOL MoveWindow(HWND handle, int x, int y, int width, int height, BOOL repaint) 
     Window* w = FindWindow(handle);
     if (w == nullptr) return FALSE;
     w->rect = RECT{x, y, x + std::max(0, width), y + std::max(0, height)};
-    if (w->native != nullptr) {
-        const backend::WindowSpec spec = SpecOf(*w);
-        backend::Get().placeNativeWindow(w->native, spec.x, spec.y, spec.width, spec.height);
-    }
+    PlaceNative(*w);
     if (repaint) InvalidateRect(handle, nullptr, TRUE);
     if (w->parent && repaint) InvalidateRect(w->parent, nullptr, TRUE);
     return TRUE;

@@ -105,8 +105,8 @@ void Upload(const ChildSurface& layer, const Window& w, HGLRC context) {
 }
 
 // Draws WINDOW's shown children, in creation order (later ones on top),
-// each followed by its own children. ORIGIN is the top-level client area's
-// screen position.
+// each followed by its own children. ORIGIN is the screen position of the
+// top-level window's GL surface.
 void DrawChildren(const Window& window, const POINT& origin, HGLRC context) {
     for (HWND handle : window.children) {
         const Window* child = FindWindow(handle);
@@ -141,9 +141,11 @@ void CompositeLayers(HWND top, HGLRC context) {
     if (!AnyChildSurface()) return;
     const Window* w = FindWindow(top);
     if (w == nullptr || w->children.empty() || !IsShown(*w)) return;
-    const RECT client = ClientScreenRect(*w);
-    const int width = client.right - client.left;
-    const int height = client.bottom - client.top;
+    // The GL surface is the native window: the client area, or the whole
+    // outer rectangle of a caption-less window nobody frames.
+    const RECT surface = NativeScreenRect(*w);
+    const int width = surface.right - surface.left;
+    const int height = surface.bottom - surface.top;
     if (width <= 0 || height <= 0) return;
 
     // Everything touched here is put back, so the program's next frame
@@ -186,7 +188,7 @@ void CompositeLayers(HWND top, HGLRC context) {
     glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
     glColor4f(1, 1, 1, 1);
 
-    DrawChildren(*w, POINT{client.left, client.top}, context);
+    DrawChildren(*w, POINT{surface.left, surface.top}, context);
 
     glMatrixMode(GL_MODELVIEW);
     glPopMatrix();

@@ -96,6 +96,8 @@ BOOL SetPixelFormat(HDC dc, int format, const PIXELFORMATDESCRIPTOR* /*pfd*/) {
     InstallDestroyHook();
     if (!detail::RecreateNativeForGl(*w, *attributes)) return FALSE;
     w->pixelFormat = format;
+    // The native window is final now: a shown window may appear.
+    detail::ShowDueNativeWindows();
     return TRUE;
 }
 

@@ -1,8 +1,10 @@
 #!/bin/sh
-# The demo without a display: the question box cannot be shown (its texts go
-# to standard error, the answer is 0: full screen), scripted input ends it,
-# and the exit code is 0.
-#   offscreen_demo.sh FLAMES close|escape|many-messages [GL_RECORDER]
+# The demo without a display. With the offscreen driver asked for: the
+# question box cannot be shown (its texts go to standard error, the answer
+# is 0: full screen), scripted input ends it, and the exit code is 0.
+# With nothing asked for (no-display): the window cannot be made, the
+# window layer says so on standard error and the exit code is 1, at once.
+#   offscreen_demo.sh FLAMES close|escape|many-messages|no-display [GL_RECORDER]
 # GL_RECORDER, the preloadable GL call recorder, lets the many-messages case
 # follow the view's rotation frame by frame.
 set -u
@@ -24,6 +26,18 @@ case $2 in
         done
         EVENTS="${EVENTS}11:close"
         ;;
+    no-display)
+        ERR=$(mktemp)
+        trap 'rm -f "$ERR"' EXIT
+        timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$FLAMES" 2>"$ERR"
+        RC=$?
+        cat "$ERR" >&2
+        [ $RC -eq 1 ] || { echo "FAIL: exit code $RC, expected 1" >&2; exit 1; }
+        grep -qx 'Error: Impossibile creare la finestra per la rispettiva applicazione!' "$ERR" ||
+            { echo "FAIL: no window-creation message" >&2; exit 1; }
+        echo "PASS $2"
+        exit 0
+        ;;
     *) echo "unknown case $2" >&2; exit 2 ;;
 esac
 
@@ -32,11 +46,11 @@ CALLS=$(mktemp)
 trap 'rm -f "$ERR" "$CALLS"' EXIT
 if [ "$2" = many-messages ] && [ -n "$RECORDER" ]; then
     # The recorder is not built with the sanitizers: let it load first.
-    env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ZIRU_TEST_EVENTS="$EVENTS" \
+    env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen ZIRU_TEST_EVENTS="$EVENTS" \
         ZIRU_GL_LOG="$CALLS" ZIRU_GL_LOG_CALLS=glClear,glRotatef LD_PRELOAD="$RECORDER" \
         ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" "$FLAMES" 2>"$ERR"
 else
-    env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ZIRU_TEST_EVENTS="$EVENTS" "$FLAMES" 2>"$ERR"
+    env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen ZIRU_TEST_EVENTS="$EVENTS" "$FLAMES" 2>"$ERR"
 fi
 RC=$?
 cat "$ERR" >&2

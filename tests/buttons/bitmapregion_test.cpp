@@ -16,9 +16,10 @@
 
 #include "platform/gdi/internal.h"
 #include "platform/gdi/testing.h"
-#include "platform/gdi_bmp_builder.h"
 #include "runtime/runtime.h"
+#include "support/bmp_writer.h"
 #include "support/run_error.h"
+#include "support/scratch.h"
 
 namespace p = ziru::platform;
 using ziru::buttons::BITMAPTOREGION;
@@ -74,7 +75,8 @@ class BitmapToRegion : public testing::Test {
     }
 
     void Write(int width, int height, const Picture& picture) {
-        ASSERT_TRUE(ziru::test::WriteFile(path_, ziru::test::MakeBmp24(width, height, picture)));
+        ASSERT_TRUE(
+            ziru::test::WriteBytes(path_, ziru::fixtures::MakeBmp24(width, height, picture)));
     }
 
     std::vector<p::RECT> AllRects() const {

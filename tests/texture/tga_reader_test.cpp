@@ -18,14 +18,14 @@
 
 #include "platform/core/testing.h"
 #include "support/run_error.h"
-#include "support/tga_rle.h"
+#include "support/tga_writer.h"
 #include "support/unprivileged.h"
 #include "texture/texture_files.h"
 #include "texture/tga_reader.h"
 
 namespace tex = ziru::texture;
+using ziru::fixtures::TgaHeader;
 using ziru::test::Bytes;
-using ziru::test::TgaHeader;
 
 namespace {
 
@@ -283,39 +283,52 @@ TEST(TgaReader, ReadOnlyFileLoads) {
     EXPECT_TRUE(r.boxes.empty());
 }
 
-TEST(TgaReader, AgreesWithStbImageOnLargerImages) {
-    // Sizes beyond the read buffer, odd widths, both depths and types; flat
-    // and noisy spans so that both packet kinds cross buffer refills.
-    std::mt19937 random(7);
-    struct Case {
-        int width, height, bpp;
-        bool rle;
-    } cases[] = {{641, 387, 32, true},  {513, 301, 24, true}, {333, 777, 24, false},
-                 {700, 500, 32, false}, {1, 1, 24, true},     {5, 5, 24, true}};
-    for (const Case& c : cases) {
-        const int b = c.bpp / 8;
-        Bytes pixels(std::size_t(c.width) * c.height * b);
-        for (std::size_t i = 0; i < pixels.size() / b;) {
-            std::size_t span = 1 + random() % 300;
-            bool flat = random() % 2;
-            std::uint32_t colour = random();
-            for (std::size_t k = 0; k < span && i < pixels.size() / b; ++k, ++i) {
-                std::uint32_t v = flat ? colour : static_cast<std::uint32_t>(random());
-                for (int j = 0; j < b; ++j) pixels[i * b + j] = (v >> (8 * j)) & 0xFF;
-            }
+// Sizes beyond the read buffer, odd widths, both depths and types; flat and
+// noisy spans so that both packet kinds cross buffer refills. Each case is
+// named for what it is (Rle32TopDown641x387).
+struct StbCase {
+    int width, height, bpp;
+    bool rle;
+};
+
+class TgaAgreesWithStbImage : public testing::TestWithParam<StbCase> {};
+
+TEST_P(TgaAgreesWithStbImage, OnLargerImages) {
+    const StbCase& c = GetParam();
+    std::mt19937 random(7 + c.width * 31 + c.height);
+    const int b = c.bpp / 8;
+    Bytes pixels(std::size_t(c.width) * c.height * b);
+    for (std::size_t i = 0; i < pixels.size() / b;) {
+        std::size_t span = 1 + random() % 300;
+        bool flat = random() % 2;
+        std::uint32_t colour = random();
+        for (std::size_t k = 0; k < span && i < pixels.size() / b; ++k, ++i) {
+            std::uint32_t v = flat ? colour : static_cast<std::uint32_t>(random());
+            for (int j = 0; j < b; ++j) pixels[i * b + j] = (v >> (8 * j)) & 0xFF;
         }
-        Bytes file = Cat(TgaHeader(c.rle ? 10 : 2, c.width, c.height, c.bpp, 0x20),
-                         c.rle ? ziru::test::EncodeTgaRle(pixels, b) : pixels);
-        Loaded r = LoadBytes(file);
-        ASSERT_TRUE(r.ok) << c.width << "x" << c.height;
-        int w, h, comp;
-        stbi_uc* ref =
-            stbi_load_from_memory(file.data(), static_cast<int>(file.size()), &w, &h, &comp, b);
-        ASSERT_NE(ref, nullptr);
-        EXPECT_TRUE(std::equal(r.pixels.begin(), r.pixels.end(), ref))
-            << c.width << "x" << c.height;
-        stbi_image_free(ref);
     }
+    Bytes file = Cat(TgaHeader(c.rle ? 10 : 2, c.width, c.height, c.bpp, 0x20),
+                     c.rle ? ziru::fixtures::EncodeTgaRle(pixels, b) : pixels);
+    Loaded r = LoadBytes(file);
+    ASSERT_TRUE(r.ok) << c.width << "x" << c.height;
+    int w, h, comp;
+    stbi_uc* ref =
+        stbi_load_from_memory(file.data(), static_cast<int>(file.size()), &w, &h, &comp, b);
+    ASSERT_NE(ref, nullptr);
+    EXPECT_TRUE(std::equal(r.pixels.begin(), r.pixels.end(), ref)) << c.width << "x" << c.height;
+    stbi_image_free(ref);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TgaAgreesWithStbImage,
+                         testing::Values(StbCase{641, 387, 32, true}, StbCase{513, 301, 24, true},
+                                         StbCase{333, 777, 24, false}, StbCase{700, 500, 32, false},
+                                         StbCase{1, 1, 24, true}, StbCase{5, 5, 24, true}),
+                         [](const testing::TestParamInfo<StbCase>& info) {
+                             const StbCase& c = info.param;
+                             // The files have their origin at the upper left.
+                             return std::string(c.rle ? "Rle" : "Raw") + std::to_string(c.bpp) +
+                                    "TopDown" + std::to_string(c.width) + "x" +
+                                    std::to_string(c.height);
+                         });
 
 }  // namespace
