@@ -32,7 +32,8 @@ std::string Junk(const char* name) {
     return path;
 }
 
-// What standard error receives while ACTION runs, with diagnostics ON or off.
+// The loaders' lines on standard error while ACTION runs, with diagnostics
+// ON or off.
 template <typename Action>
 std::string Stderr(bool on, Action action) {
     if (on) {
@@ -44,10 +45,21 @@ std::string Stderr(bool on, Action action) {
     platform::SetMessageBoxResponder([](const platform::MessageBoxCall&) { return 1; });
     testing::internal::CaptureStderr();
     action();
-    std::string text = testing::internal::GetCapturedStderr();
+    const std::string text = testing::internal::GetCapturedStderr();
     platform::SetMessageBoxResponder({});
     unsetenv("ZIRU_DIAGNOSTICS");
-    return text;
+    // The loaders' lines only: the platform layer may note other things
+    // (offscreen rendering, for one).
+    std::string lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        end = end == std::string::npos ? text.size() : end + 1;
+        const std::string line = text.substr(start, end - start);
+        if (line.find("\" not loaded: ") != std::string::npos) lines += line;
+        start = end;
+    }
+    return lines;
 }
 
 TEST(Diagnostics, OnlyWithTheVariableSetToSomethingButZero) {
