@@ -70,8 +70,10 @@ HWND MouseTarget(HWND top, int sx, int sy) {
     return DeepestAt(*w, sx, sy);
 }
 
+// Reports are relative to the native window, which shows the menu bar
+// above the client area.
 POINT ToScreen(HWND top, int x, int y) {
-    POINT p{x, y};
+    POINT p{x, y - detail::MenuBarHeightOf(top)};
     ClientToScreen(top, &p);
     return p;
 }
@@ -113,6 +115,10 @@ bool ShiftIsDown() {
     return KeyDown(VK_SHIFT);
 }
 
+bool RightButtonIsDown() {
+    return State().buttons[static_cast<int>(input::Button::Right)];
+}
+
 POINT CursorPosition() {
     return State().cursor;
 }
@@ -146,6 +152,7 @@ void MouseButton(HWND top, Button button, bool down, int x, int y) {
     static constexpr UINT kUp[3] = {WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP};
     const HWND target = MouseTarget(top, screen.x, screen.y);
     if (target) PostMouse(target, down ? kDown[index] : kUp[index], screen);
+    if (!target && down && button == Button::Left) detail::PostMenuBarPress(top, screen);
 }
 
 void Key(HWND top, UINT vk, bool down) {

@@ -9,8 +9,9 @@ namespace ziru::platform::input {
 
 enum class Button { Left, Right, Middle };
 
-// Positions are client coordinates of the top-level window TOP (outside the
-// client area, negative included, while a button is held).
+// Positions are relative to the native window of the top-level window TOP:
+// its client area, with the menu bar above it when it has one (outside it,
+// negative included, while a button is held).
 void MouseMoved(HWND top, int x, int y);
 void MouseButton(HWND top, Button button, bool down, int x, int y);
 // VK is a virtual-key code; Alt held makes the message a system key.

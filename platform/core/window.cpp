@@ -108,6 +108,8 @@ RECT ClientScreenRect(const Window& window) {
            window.rect.right - frame.right, window.rect.bottom - frame.bottom};
     r.right = std::max(r.right, r.left);
     r.bottom = std::max(r.bottom, r.top);
+    // The menu bar is non-client area: the client area starts below it.
+    r.top += MenuBarHeight(window);
     if (Window* parent = FindWindow(window.parent)) {
         const RECT origin = ClientScreenRect(*parent);
         r.left += origin.left;
@@ -143,7 +145,8 @@ void SetNativeDestroyHook(NativeDestroyHook hook) {
 namespace {
 
 backend::WindowSpec SpecOf(const Window& w) {
-    const RECT client = ClientScreenRect(w);
+    // The native window shows the client area and the menu bar above it.
+    const RECT client = NativeScreenRect(w);
     backend::WindowSpec spec;
     spec.owner = w.handle;
     spec.title = Cp1252ToUtf8(w.title.c_str());
@@ -317,6 +320,7 @@ BOOL DestroyWindow(HWND handle) {
     SendMessageA(handle, WM_NCDESTROY, 0, 0);
 
     ForgetChildSurface(handle);
+    ForgetMenuBar(handle);
     w = FindWindow(handle);
     DestroyNative(*w);
     ForgetDCs(*w);

@@ -59,6 +59,15 @@ void InstallDestroyHook() {
         const backend::GlAttributes* format = FormatAttributes(w.pixelFormat);
         if (format != nullptr && Contexts().size() > 0) backend::ParkContexts(w.native, *format);
     });
+    // A menu loop holds up the program's frame loop: the menus are
+    // composited over the last picture and swapped here instead.
+    detail::SetMenuLoopHook([](HWND top, detail::MenuLoopPhase phase) {
+        const Current& current = CurrentState();
+        detail::Window* w = WindowOf(current.dc);
+        if (!current.context || w == nullptr || w->handle != top || w->native == nullptr) return;
+        detail::KeepPictureDuringMenu(top, current.context, phase);
+        if (phase == detail::MenuLoopPhase::Refresh) backend::SwapWindow(w->native);
+    });
 }
 
 int AddFormat(const backend::GlAttributes& attributes) {
