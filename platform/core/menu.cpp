@@ -783,7 +783,6 @@ bool IsKeyMessage(UINT m) {
 void RunLoop(Tracker& t) {
     const HWND previousCapture = GetCapture();
     SetCapture(t.top);
-    SendMessageA(t.notify, WM_ENTERMENULOOP, t.bar ? FALSE : TRUE, 0);
     if (LoopHook()) LoopHook()(t.top, detail::MenuLoopPhase::Begin);
     while (!t.done && IsWindow(t.top)) {
         MSG msg;
@@ -803,6 +802,10 @@ void RunLoop(Tracker& t) {
         }
         PeekMessageA(&msg, HWND(), 0, 0, PM_REMOVE);
         const UINT m = msg.message;
+        // Every piece of input is answered on screen before the next.
+        if (IsMouseMessage(m) || IsKeyMessage(m) || m == WM_NCMOUSEMOVE || m == WM_NCLBUTTONDOWN) {
+            t.changed = true;
+        }
         if (m == WM_MOUSEMOVE || m == WM_NCMOUSEMOVE) {
             MouseMoved(t, msg.pt);
         } else if (m == WM_LBUTTONDOWN || m == WM_RBUTTONDOWN || m == WM_MBUTTONDOWN ||
@@ -841,6 +844,7 @@ void TrackBar(HWND top, int index, bool fromKeyboard, bool open) {
     t.top = top;
     t.notify = top;
     t.bar = true;
+    SendMessageA(top, WM_ENTERMENULOOP, FALSE, 0);
     SendMessageA(top, WM_INITMENU, static_cast<WPARAM>(GetMenu(top).value), 0);
     if (open && fromKeyboard) {
         ActivateBarItem(t, index);
@@ -849,7 +853,11 @@ void TrackBar(HWND top, int index, bool fromKeyboard, bool open) {
     } else {
         SetBarHot(top, index);
     }
-    if (!t.done) RunLoop(t);
+    if (!t.done) {
+        RunLoop(t);
+    } else {
+        SendMessageA(top, WM_EXITMENULOOP, FALSE, 0);
+    }
     running = false;
     if (t.chosen != 0 && IsWindow(top)) PostMessageA(top, WM_COMMAND, t.chosen, 0);
 }
@@ -1187,8 +1195,13 @@ BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int /*reserved*/, HWND
     t.top = top->handle;
     t.notify = owner;
     t.notifyPopups = !(flags & TPM_NONOTIFY);
+    SendMessageA(owner, WM_ENTERMENULOOP, TRUE, 0);
     OpenPopup(t, menu, POINT{x, y}, flags, 0, RECT{});
-    if (!t.levels.empty()) RunLoop(t);
+    if (!t.levels.empty()) {
+        RunLoop(t);
+    } else {
+        SendMessageA(owner, WM_EXITMENULOOP, TRUE, 0);
+    }
     running = false;
     if (flags & TPM_RETURNCMD) return static_cast<BOOL>(t.chosen);
     if (t.chosen == 0) return FALSE;
