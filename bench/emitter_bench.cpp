@@ -11,32 +11,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "effects/emitter.h"
 #include "render/render.h"
+#include "support/counting_new.h"
+#include "support/glow_texture.h"
 #include "window/window.h"
-
-namespace {
-
-// Every global allocation is counted, so a heap allocation on the emitter's
-// path shows up in the report.
-unsigned long long allocations = 0;
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -45,29 +26,6 @@ using ziru::effects::TFX_EMISSION;
 constexpr int WIDTH = 800, HEIGHT = 600;
 constexpr int CALLS_PER_BATCH = 100;
 constexpr int BATCHES = 9;
-
-// A soft round glow, the kind of texture a flame is drawn with.
-void BindGlowTexture() {
-    constexpr int SIZE = 64;
-    static std::uint8_t pixels[SIZE * SIZE * 4];
-    for (int y = 0; y < SIZE; ++y)
-        for (int x = 0; x < SIZE; ++x) {
-            const float dx = (x + 0.5f) / SIZE * 2 - 1, dy = (y + 0.5f) / SIZE * 2 - 1;
-            const float f = std::max(0.0f, 1 - (dx * dx + dy * dy));
-            std::uint8_t* p = &pixels[(y * SIZE + x) * 4];
-            p[0] = static_cast<std::uint8_t>(255 * f);
-            p[1] = static_cast<std::uint8_t>(150 * f);
-            p[2] = static_cast<std::uint8_t>(60 * f);
-            p[3] = static_cast<std::uint8_t>(255 * f);
-        }
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, SIZE, SIZE, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    glEnable(GL_TEXTURE_2D);
-}
 
 void Call(TFX_EMISSION& emitter, bool texture) {
     // The flame generator's arguments, rising along y.
@@ -88,7 +46,7 @@ void Measure(const char* label, bool texture) {
 
     std::vector<double> seconds;
     seconds.reserve(BATCHES);
-    const unsigned long long allocations_before = allocations;
+    const long long allocations_before = ziru::test::Allocations();
     for (int batch = 0; batch < BATCHES; ++batch) {
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < CALLS_PER_BATCH; ++i) Call(emitter, texture);
@@ -96,14 +54,14 @@ void Measure(const char* label, bool texture) {
         const auto stop = std::chrono::steady_clock::now();
         seconds.push_back(std::chrono::duration<double>(stop - start).count());
     }
-    const unsigned long long allocated = allocations - allocations_before;
+    const long long allocated = ziru::test::Allocations() - allocations_before;
 
     std::sort(seconds.begin(), seconds.end());
     const double median = seconds[BATCHES / 2];
     const double particles = 100.0 * CALLS_PER_BATCH;
     std::printf(
         "%-18s %8.0f particles/s  %6.2f us/particle  %6.3f ms/call (min %.3f, max %.3f)  "
-        "heap allocations in timed loop: %llu\n",
+        "heap allocations in timed loop: %lld\n",
         label, particles / median, median / particles * 1e6, median / CALLS_PER_BATCH * 1e3,
         seconds.front() / CALLS_PER_BATCH * 1e3, seconds.back() / CALLS_PER_BATCH * 1e3, allocated);
 }
@@ -111,6 +69,9 @@ void Measure(const char* label, bool texture) {
 }  // namespace
 
 int main() {
+    // Every global allocation is counted, so a heap allocation on the
+    // emitter's path shows up in the report.
+    ziru::test::CountAllocations(true);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "SDL video: %s\n", SDL_GetError());
         return 1;
@@ -135,7 +96,9 @@ int main() {
     ziru::render::OPENGL_INIT(100, 0, 0, 0, 0);
     glTranslatef(0, -1, -30);
     glRotatef(30, 1, 0, 0);
-    BindGlowTexture();
+    // A soft round glow, the kind of texture a flame is drawn with.
+    ziru::test::MakeGlowTexture(64, ziru::test::GlowFalloff::Parabolic);
+    glEnable(GL_TEXTURE_2D);
 
     Measure("textured, additive", true);
     Measure("discs, additive", false);

@@ -16,6 +16,7 @@
 
 #include "buttons/bitmapregion.h"
 #include "platform/gdi/internal.h"
+#include "support/bmp_writer.h"
 
 namespace p = ziru::platform;
 
@@ -36,24 +37,15 @@ int main() {
     std::vector<bool> opaque(static_cast<std::size_t>(kSize) * kSize);
     for (std::size_t i = 0; i < opaque.size(); ++i) opaque[i] = (random() & 1) != 0;
 
-    const std::uint32_t stride = (kSize * 3 + 3) / 4 * 4;
-    const std::uint32_t pixelBytes = stride * kSize;
-    std::vector<std::uint8_t> file(54 + pixelBytes, 0);
-    const auto put32 = [&](std::size_t at, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) file[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
-    };
-    file[0] = 'B';
-    file[1] = 'M';
-    put32(2, static_cast<std::uint32_t>(file.size()));
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, kSize);
-    put32(22, kSize);
-    file[26] = 1;
-    file[28] = 24;
+    ziru::fixtures::BmpLayout layout;
+    layout.width = kSize;
+    layout.height = kSize;
+    layout.bits = 24;
+    const std::uint32_t stride = ziru::fixtures::Stride(kSize, 24);
+    layout.rows.assign(std::size_t{stride} * kSize, 0);
     std::vector<pixman_box32_t> boxes;
     for (int y = 0; y < kSize; ++y) {
-        std::uint8_t* row = file.data() + 54 + static_cast<std::size_t>(kSize - 1 - y) * stride;
+        std::uint8_t* row = layout.rows.data() + static_cast<std::size_t>(kSize - 1 - y) * stride;
         for (int x = 0; x < kSize; ++x) {
             if (!opaque[static_cast<std::size_t>(y) * kSize + x]) {
                 row[3 * x] = 0xFF;
@@ -70,6 +62,7 @@ int main() {
             boxes.push_back({x0, y, x, y + 1});
         }
     }
+    const std::vector<std::uint8_t> file = ziru::fixtures::MakeBmp(layout);
     const char* dir = std::getenv("TMPDIR");
     std::string name = std::string(dir ? dir : "/tmp") + "/region_bench_XXXXXX";
     char* path = name.data();

@@ -22,7 +22,8 @@
 
 #include "platform/core/testing.h"
 #include "platform/win.h"
-#include "support/tga_rle.h"
+#include "support/scratch.h"
+#include "support/tga_writer.h"
 #include "texture/tga_reader.h"
 
 namespace {
@@ -52,33 +53,15 @@ std::string WriteTga(const std::string& dir, const char* name, bool rle, int bit
     Bytes pixels = MakePixels(bpp, 1234 + bits);
     // Origin at the upper left, so that stb_image does not flip the rows
     // (our reader never does): both do the same work.
-    Bytes file = {0,
-                  0,
-                  static_cast<std::uint8_t>(rle ? 10 : 2),
-                  0,
-                  0,
-                  0,
-                  0,
-                  0,
-                  0,
-                  0,
-                  0,
-                  0,
-                  kSize & 255,
-                  kSize >> 8,
-                  kSize & 255,
-                  kSize >> 8,
-                  static_cast<std::uint8_t>(bits),
-                  0x20};
-    const Bytes body = rle ? ziru::test::EncodeTgaRle(pixels, bpp) : pixels;
+    Bytes file = ziru::fixtures::TgaHeader(rle ? 10 : 2, kSize, kSize,
+                                           static_cast<std::uint8_t>(bits), 0x20);
+    const Bytes body = rle ? ziru::fixtures::EncodeTgaRle(pixels, bpp) : pixels;
     file.insert(file.end(), body.begin(), body.end());
     const std::string path = dir + "/" + name;
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (f == nullptr || std::fwrite(file.data(), 1, file.size(), f) != file.size()) {
+    if (!ziru::test::WriteBytes(path, file)) {
         std::perror(path.c_str());
         std::exit(1);
     }
-    std::fclose(f);
     return path;
 }
 

@@ -8,8 +8,8 @@ ziru_install_deps() {
         libsdl2-dev libglu1-mesa-dev libgl-dev libegl-dev libgl1-mesa-dri
         libpixman-1-dev libpng-dev libstb-dev
         libfreetype-dev libfontconfig-dev fonts-dejavu-core
-        googletest libgtest-dev libgmock-dev libbenchmark-dev
-        xvfb xfonts-base xdotool x11-utils imagemagick
+        libgtest-dev libgmock-dev clang-format
+        xvfb xfonts-base xdotool x11-utils imagemagick openbox libx11-dev
     )
     local missing=()
     local p

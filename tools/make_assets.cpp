@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "support/bmp_writer.h"
+#include "support/scratch.h"
+#include "support/tga_writer.h"
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -130,39 +134,23 @@ Rgb FloorPixel(int x, int y) {
 
 Bytes MakeFloorBmp() {
     const int size = kFloorSize;
-    const std::uint32_t stride = size * 3;  // 1536: already a multiple of 4
-    const std::uint32_t pixelBytes = stride * size;
-    Bytes b(54 + pixelBytes, 0);
-    auto put16 = [&](int at, std::uint32_t v) {
-        b[at] = v & 0xFF;
-        b[at + 1] = (v >> 8) & 0xFF;
-    };
-    auto put32 = [&](int at, std::uint32_t v) {
-        put16(at, v & 0xFFFF);
-        put16(at + 2, v >> 16);
-    };
-    b[0] = 'B';
-    b[1] = 'M';
-    put32(2, static_cast<std::uint32_t>(b.size()));
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, size);
-    put32(22, size);  // positive: bottom-up rows
-    put16(26, 1);
-    put16(28, 24);
-    put32(34, pixelBytes);
-    put32(38, 2835);  // 72 dpi
-    put32(42, 2835);
+    ziru::fixtures::BmpLayout layout;
+    layout.width = size;
+    layout.height = size;  // positive: bottom-up rows
+    layout.bits = 24;
+    layout.pixelsPerMetre = 2835;                                   // 72 dpi
+    const std::uint32_t stride = ziru::fixtures::Stride(size, 24);  // 1536, no padding
+    layout.rows.assign(std::size_t{stride} * size, 0);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             const Rgb c = FloorPixel(x, y);
-            std::uint8_t* p = &b[54 + y * stride + x * 3];
+            std::uint8_t* p = &layout.rows[y * stride + x * 3];
             p[0] = Byte(c.b);
             p[1] = Byte(c.g);
             p[2] = Byte(c.r);
         }
     }
-    return b;
+    return ziru::fixtures::MakeBmp(layout);
 }
 
 // ===== Flame particle ======================================================
@@ -202,48 +190,19 @@ std::uint32_t ParticlePixel(int x, int y) {
     return Byte(b) | Byte(g) << 8 | Byte(r) << 16 | static_cast<std::uint32_t>(Byte(alpha)) << 24;
 }
 
-// Run-length packets: a run wherever two or more neighbours are equal, raw
-// packets of up to 128 pixels in between.
-void EncodeRle(const std::vector<std::uint32_t>& pixels, Bytes& out) {
-    const std::size_t n = pixels.size();
-    auto put = [&](std::uint32_t p) {
-        for (int c = 0; c < 4; ++c) out.push_back((p >> (8 * c)) & 0xFF);
-    };
-    std::size_t i = 0;
-    while (i < n) {
-        std::size_t run = 1;
-        while (i + run < n && run < 128 && pixels[i + run] == pixels[i]) ++run;
-        if (run >= 2) {
-            out.push_back(static_cast<std::uint8_t>(0x80 + run - 1));
-            put(pixels[i]);
-            i += run;
-            continue;
-        }
-        std::size_t raw = 1;
-        while (i + raw < n && raw < 128 &&
-               !(i + raw + 1 < n && pixels[i + raw] == pixels[i + raw + 1]))
-            ++raw;
-        out.push_back(static_cast<std::uint8_t>(raw - 1));
-        for (std::size_t k = 0; k < raw; ++k) put(pixels[i + k]);
-        i += raw;
-    }
-}
-
 Bytes MakeParticleTga() {
-    Bytes b = {0, 0,  10,  0, 0, 0, 0, 0, 0, 0, 0, 0, kParticleSize, 0, kParticleSize,
-               0, 32, 0x08};  // 8 alpha bits, origin at the lower left
-    std::vector<std::uint32_t> pixels;
-    for (int y = 0; y < kParticleSize; ++y)
-        for (int x = 0; x < kParticleSize; ++x) pixels.push_back(ParticlePixel(x, y));
-    EncodeRle(pixels, b);
+    // 8 alpha bits, origin at the lower left.
+    Bytes b = ziru::fixtures::TgaHeader(10, kParticleSize, kParticleSize, 32, 0x08);
+    Bytes pixels;
+    for (int y = 0; y < kParticleSize; ++y) {
+        for (int x = 0; x < kParticleSize; ++x) {
+            const std::uint32_t p = ParticlePixel(x, y);
+            for (int c = 0; c < 4; ++c) pixels.push_back((p >> (8 * c)) & 0xFF);
+        }
+    }
+    const Bytes packets = ziru::fixtures::EncodeTgaRle(pixels, 4);
+    b.insert(b.end(), packets.begin(), packets.end());
     return b;
-}
-
-bool Write(const std::string& path, const Bytes& bytes) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (f == nullptr) return false;
-    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    return std::fclose(f) == 0 && ok;
 }
 
 }  // namespace
@@ -254,8 +213,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string dir = argv[1];
-    if (!Write(dir + "/Floor04.bmp", MakeFloorBmp()) ||
-        !Write(dir + "/ParticleFire.tga", MakeParticleTga())) {
+    if (!ziru::test::WriteBytes(dir + "/Floor04.bmp", MakeFloorBmp()) ||
+        !ziru::test::WriteBytes(dir + "/ParticleFire.tga", MakeParticleTga())) {
         std::perror("make_assets");
         return 1;
     }

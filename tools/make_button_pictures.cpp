@@ -15,6 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "support/bmp_writer.h"
+#include "support/scratch.h"
+
 namespace {
 
 constexpr int kSize = 64;
@@ -108,45 +111,20 @@ std::vector<std::uint8_t> Draw(Outline outline, Symbol symbol, Rgb base, Look lo
     return pixels;
 }
 
-void Put16(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    out.push_back(static_cast<std::uint8_t>(v));
-    out.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    Put16(out, v & 0xFFFF);
-    Put16(out, v >> 16);
-}
-
 // A bottom-up 24-bit BMP with a 40-byte info header.
 bool WriteBmp(const std::string& name, const std::vector<std::uint8_t>& topDown) {
-    const std::uint32_t stride = (kSize * 3 + 3) / 4 * 4;
-    const std::uint32_t imageBytes = stride * kSize;
-    std::vector<std::uint8_t> out;
-    out.push_back('B');
-    out.push_back('M');
-    Put32(out, 54 + imageBytes);
-    Put32(out, 0);
-    Put32(out, 54);
-    Put32(out, 40);
-    Put32(out, kSize);
-    Put32(out, kSize);
-    Put16(out, 1);
-    Put16(out, 24);
-    Put32(out, 0);
-    Put32(out, imageBytes);
-    Put32(out, 2835);
-    Put32(out, 2835);
-    Put32(out, 0);
-    Put32(out, 0);
+    ziru::fixtures::BmpLayout layout;
+    layout.width = kSize;
+    layout.height = kSize;
+    layout.bits = 24;
+    layout.pixelsPerMetre = 2835;
+    const std::uint32_t stride = ziru::fixtures::Stride(kSize, 24);
     for (int row = kSize - 1; row >= 0; --row) {
         const auto* line = &topDown[static_cast<std::size_t>(row) * kSize * 3];
-        out.insert(out.end(), line, line + kSize * 3);
-        out.resize(out.size() + (stride - kSize * 3), 0);
+        layout.rows.insert(layout.rows.end(), line, line + kSize * 3);
+        layout.rows.resize(layout.rows.size() + (stride - kSize * 3), 0);
     }
-    std::FILE* file = std::fopen(name.c_str(), "wb");
-    if (!file) return false;
-    const bool ok = std::fwrite(out.data(), 1, out.size(), file) == out.size();
-    return std::fclose(file) == 0 && ok;
+    return ziru::test::WriteBytes(name, ziru::fixtures::MakeBmp(layout));
 }
 
 }  // namespace

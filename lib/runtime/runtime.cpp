@@ -116,6 +116,8 @@ double RandomReal() {
     return static_cast<double>(Next() >> 11) * (1.0 / 9007199254740992.0);
 }
 
-void RandSeed(std::uint32_t seed) { source = Seeded(seed); }
+void RandSeed(std::uint32_t seed) {
+    source = Seeded(seed);
+}
 
 }  // namespace ziru::runtime

@@ -4,12 +4,74 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <bit>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/win.h"
 #include "texture/byte_file.h"
 
 namespace ziru::texture {
+
+namespace {
+
+// ===== 32-bit pixels with their own masks ==================================
+
+// Where a channel's bits lie in a pixel word; the loader has checked that
+// each mask is one run of bits.
+struct Channel {
+    unsigned shift = 0;
+    unsigned width = 0;
+};
+
+Channel ChannelOf(std::uint32_t mask) {
+    if (mask == 0) return {};
+    return {static_cast<unsigned>(std::countr_zero(mask)),
+            static_cast<unsigned>(std::popcount(mask))};
+}
+
+bool OneRun(std::uint32_t mask) {
+    const std::uint32_t run = mask >> std::countr_zero(mask);
+    return (run & (run + 1)) == 0;
+}
+
+// The channel widened (or narrowed) to 8 bits: its top 8 bits, or a short
+// channel scaled so that its full value becomes 255.
+std::uint8_t Widen(std::uint32_t word, Channel c) {
+    if (c.width == 0) return 0;
+    const std::uint32_t max = c.width >= 32 ? 0xFFFFFFFFu : (1u << c.width) - 1;
+    const std::uint32_t value = (word >> c.shift) & max;
+    if (c.width >= 8) return static_cast<std::uint8_t>(value >> (c.width - 8));
+    return static_cast<std::uint8_t>((value * 255 + max / 2) / max);
+}
+
+// Rewrites the rows of a 32-bit picture whose masks are not the usual
+// 00FF0000 / 0000FF00 / 000000FF as blue, green, red, alpha bytes, the
+// order in which OpenGL takes 32-bit BMP pixels. Alpha comes from the bits
+// no colour mask covers, as the fourth byte does for usual files, when they
+// form one run; without such bits the picture is opaque.
+void NormaliseMasks(std::uint8_t* rows, std::int32_t width, std::int32_t height,
+                    std::int32_t stride, const std::uint32_t masks[3]) {
+    const Channel red = ChannelOf(masks[0]);
+    const Channel green = ChannelOf(masks[1]);
+    const Channel blue = ChannelOf(masks[2]);
+    const std::uint32_t rest = ~(masks[0] | masks[1] | masks[2]);
+    const bool hasAlpha = rest != 0 && OneRun(rest);
+    const Channel alpha = hasAlpha ? ChannelOf(rest) : Channel{};
+    for (std::int32_t y = 0; y < height; ++y) {
+        std::uint8_t* p = rows + std::size_t(y) * stride;
+        for (std::int32_t x = 0; x < width; ++x, p += 4) {
+            std::uint32_t word;
+            std::memcpy(&word, p, 4);
+            p[0] = Widen(word, blue);
+            p[1] = Widen(word, green);
+            p[2] = Widen(word, red);
+            p[3] = hasAlpha ? Widen(word, alpha) : 255;
+        }
+    }
+}
+
+}  // namespace
 
 runtime::BoundedArray<std::uint32_t, 0, 500> TEXTUREID2;
 std::int32_t GL_MIN_FILTER = GL_LINEAR;
@@ -78,6 +140,18 @@ void TEXTURELOADID(const char* BMPFILE, std::int32_t NUM) {
         // a pixel.
         for (std::int32_t row = 0; row < height; ++row)
             SWAPRGB(BITS + std::size_t(row) * SBITMAP.bmWidthBytes, width);
+    } else if (FORMAT == 32) {
+        // A bit-field file keeps its own masks in the bitmap; handed over
+        // raw, its words would reach OpenGL in the wrong channels. The usual
+        // masks go straight through.
+        platform::DIBSECTION SECTION{};
+        if (platform::GetObjectA(platform::AsObject(BMP), sizeof SECTION, &SECTION) ==
+                static_cast<int>(sizeof SECTION) &&
+            (SECTION.dsBitfields[0] | SECTION.dsBitfields[1] | SECTION.dsBitfields[2]) != 0 &&
+            (SECTION.dsBitfields[0] != 0x00FF0000 || SECTION.dsBitfields[1] != 0x0000FF00 ||
+             SECTION.dsBitfields[2] != 0x000000FF)) {
+            NormaliseMasks(BITS, width, height, SBITMAP.bmWidthBytes, SECTION.dsBitfields);
+        }
     }
     glEnable(GL_TEXTURE_2D);
     std::uint32_t& slot = TEXTUREID2[NUM];

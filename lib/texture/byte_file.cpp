@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/base/files.h"
 #include "runtime/runtime.h"
 
 namespace ziru::texture {
@@ -56,15 +57,19 @@ std::size_t ReadFully(ByteFile& file, std::uint8_t* dest, std::size_t count) {
 
 bool FileExists(const char* name) {
     struct stat info;
-    return ::stat(name, &info) == 0 && !S_ISDIR(info.st_mode);
+    return platform::OpenByName(name, [&](const char* path) { return ::stat(path, &info) == 0; }) &&
+           !S_ISDIR(info.st_mode);
 }
 
 bool OpenByteFile(ByteFile& file, const char* name) {
-    int handle;
-    do {
-        handle = ::open(name, O_RDONLY | O_CLOEXEC);
-    } while (handle < 0 && errno == EINTR);
-    if (handle < 0) return false;
+    int handle = -1;
+    const bool opened = platform::OpenByName(name, [&](const char* path) {
+        do {
+            handle = ::open(path, O_RDONLY | O_CLOEXEC);
+        } while (handle < 0 && errno == EINTR);
+        return handle >= 0;
+    });
+    if (!opened) return false;
     struct stat info;
     if (::fstat(handle, &info) != 0 || S_ISDIR(info.st_mode)) {
         ::close(handle);

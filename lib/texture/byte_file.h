@@ -1,6 +1,8 @@
 // Byte-stream files for the texture loaders: an existence test, a read-only
 // open, buffered reads that report short counts, and a close that happens
-// exactly once. Depends on POSIX file calls and the run-time errors.
+// exactly once. Names are Windows-1252 and found as the original platform
+// finds them (platform/base/files.h). Depends on POSIX file calls, the
+// platform's file names and the run-time errors.
 //
 // Files are always opened read-only: a texture is never written, and a
 // read-only file (or medium) must load whatever was opened before it.

@@ -1,6 +1,6 @@
 // The seam between the portable core and a backend (SDL2 is the one there
-// is). The core declares what it needs and calls the functions below; a
-// backend fills a Backend table with its own and installs it. A backend only
+// is). The core declares what it needs as a table of operations; a backend
+// fills the table with its own functions and installs it. A backend only
 // translates: it shows what the core asks for and reports input back through
 // platform/core/input.h, never posting messages itself, so the order of
 // messages is decided in the core alone. The GL part calls the OpenGL half.
@@ -13,37 +13,23 @@
 
 namespace ziru::platform::backend {
 
-// An SDL window, a cursor and a GL context, opaque to the core.
+// A native window, a cursor and a GL context, opaque to the core.
 struct NativeWindow;
 struct NativeCursor;
 using NativeContext = void*;
 
-// ===== Video ===============================================================
-
-// Starts the video driver once: the one SDL_VIDEODRIVER names, else x11 with
-// a DISPLAY, wayland with a WAYLAND_DISPLAY, else offscreen (said once on
-// standard error: windows are then invisible). False when none starts.
-bool EnsureVideo();
-bool VideoStarted();
-// The driver started ("x11", "offscreen", ...), empty before.
-std::string DriverName();
-bool ScreenSize(int* width, int* height);
-
-// ===== GL attributes =======================================================
-
-// The SDL GL attributes of one pixel format; 0 leaves an attribute to SDL.
+// The GL attributes of one pixel format; 0 leaves an attribute to the
+// backend.
 struct GlAttributes {
     int red = 0, green = 0, blue = 0, alpha = 0;
     int depth = 0, stencil = 0;
     int accumRed = 0, accumGreen = 0, accumBlue = 0, accumAlpha = 0;
     bool doubleBuffer = true;
     bool stereo = false;
-    // Every attribute at SDL's default (the last rung of the ladder).
+    // Every attribute at the backend's default (the last rung of the ladder).
     bool defaults = false;
     friend bool operator==(const GlAttributes&, const GlAttributes&) = default;
 };
-
-// ===== Windows =============================================================
 
 struct WindowSpec {
     HWND owner;                               // reported back with every input event
@@ -51,98 +37,100 @@ struct WindowSpec {
     int x = 0, y = 0, width = 1, height = 1;  // the client area on the screen
     bool decorated = false;
     bool visible = false;
+    // Covers the screen: in the window manager's full-screen state where
+    // one runs (above panels and docks), the display mode unchanged.
+    bool fullscreen = false;
     const GlAttributes* gl = nullptr;  // an OpenGL window with these attributes
 };
 
-// Null when SDL refuses (for a GL window: the attributes cannot be met).
-NativeWindow* CreateNativeWindow(const WindowSpec& spec);
-void DestroyNativeWindow(NativeWindow* window);
-void ShowNativeWindow(NativeWindow* window, bool show);
-void PlaceNativeWindow(NativeWindow* window, int x, int y, int width, int height);
-void SetNativeTitle(NativeWindow* window, const std::string& title);
-
-// ===== Input ===============================================================
-
-// Reports every pending event to the core.
-void PumpEvents();
-// Waits up to MS milliseconds for an event (without taking it).
-void WaitEvents(int ms);
-void CaptureMouse(bool on);
-bool WarpMouse(int x, int y);
-// The pointer in screen coordinates, where the driver knows it.
-bool GlobalMouse(int* x, int* y);
-
-// ===== Cursors =============================================================
-
-// Null where the driver has no cursors (offscreen).
-NativeCursor* CreateSystemCursor(std::uint32_t id);
-// PIXELS: WIDTH x HEIGHT ARGB values, top row first.
-NativeCursor* CreateColorCursor(const std::uint32_t* pixels, int width, int height, int hotX,
-                                int hotY);
-void ShowCursorShape(NativeCursor* cursor);
-
-// ===== OpenGL ==============================================================
-
-// Whether a window with these attributes can be made (a hidden 1 x 1 probe).
-bool ProbeGlAttributes(const GlAttributes& attributes);
-NativeContext CreateGlContext(NativeWindow* window);
-bool MakeCurrent(NativeWindow* window, NativeContext context);
-void DeleteGlContext(NativeContext context);
-bool SwapWindow(NativeWindow* window);
-// Before WINDOW goes away while contexts live: the current context moves to
-// a hidden 1 x 1 window with ATTRIBUTES (or is unbound), so later GL calls
-// stay harmless and GL stays loaded until the contexts are deleted.
-void ParkContexts(NativeWindow* window, const GlAttributes& attributes);
-// After the last context is deleted: the hidden window goes too.
-void ReleaseParking();
-
-// ===== Message boxes =======================================================
-
-// Shows a modal message box (texts already UTF-8) and returns IDOK, IDYES,
-// IDNO, ..., or 0 when no box could be shown.
-int ShowMessageBox(HWND owner, const std::string& text, const std::string& caption, UINT type);
-
-// ===== The table a backend fills ===========================================
-
-// One entry per operation above, each with the same contract. The core calls
-// the operations above, which forward to the installed table; until one is
-// installed there is no video (EnsureVideo is false, said once on standard
-// error) and every other operation does nothing.
+// What a backend does for the core.
 struct Backend {
+    // ===== Video ===========================================================
+
+    // Starts the video driver once: the one SDL_VIDEODRIVER names, else x11
+    // with a DISPLAY (also where a WAYLAND_DISPLAY is set too: it runs on
+    // XWayland), else wayland with a WAYLAND_DISPLAY. False, said on
+    // standard error, when none starts: without a display windows cannot be
+    // made unless the offscreen driver is named explicitly.
     bool (*ensureVideo)();
     bool (*videoStarted)();
+    // The driver started ("x11", "offscreen", ...), empty before.
     std::string (*driverName)();
     bool (*screenSize)(int* width, int* height);
+
+    // ===== Windows =========================================================
+
+    // Null when the backend refuses (for a GL window: the attributes cannot
+    // be met).
     NativeWindow* (*createNativeWindow)(const WindowSpec& spec);
     void (*destroyNativeWindow)(NativeWindow* window);
     void (*showNativeWindow)(NativeWindow* window, bool show);
     void (*placeNativeWindow)(NativeWindow* window, int x, int y, int width, int height);
     void (*setNativeTitle)(NativeWindow* window, const std::string& title);
+    // The frame a window manager draws around WINDOW (left, top, right,
+    // bottom: its frame extents), asked for before mapping where the
+    // manager can tell and read back after. False where no window manager
+    // frames windows (a bare X server, offscreen): the core's own frame
+    // model then stands.
+    bool (*frameExtents)(NativeWindow* window, RECT* extents);
+    // The window's icon, as the desktop shows it; PIXELS: WIDTH x HEIGHT
+    // ARGB values, top row first.
+    void (*setNativeIcon)(NativeWindow* window, const std::uint32_t* pixels, int width, int height);
+
+    // ===== Input ===========================================================
+
+    // Reports every pending event to the core.
     void (*pumpEvents)();
+    // Waits up to MS milliseconds for an event (without taking it).
     void (*waitEvents)(int ms);
     void (*captureMouse)(bool on);
     bool (*warpMouse)(int x, int y);
+    // The pointer in screen coordinates, where the driver knows it.
     bool (*globalMouse)(int* x, int* y);
+
+    // ===== Cursors =========================================================
+
+    // Null where the driver has no cursors (offscreen).
     NativeCursor* (*createSystemCursor)(std::uint32_t id);
+    // PIXELS: WIDTH x HEIGHT ARGB values, top row first.
     NativeCursor* (*createColorCursor)(const std::uint32_t* pixels, int width, int height, int hotX,
                                        int hotY);
     void (*showCursorShape)(NativeCursor* cursor);
+
+    // ===== OpenGL ==========================================================
+
+    // Whether a window with these attributes can be made (a hidden 1 x 1
+    // probe).
     bool (*probeGlAttributes)(const GlAttributes& attributes);
     NativeContext (*createGlContext)(NativeWindow* window);
     bool (*makeCurrent)(NativeWindow* window, NativeContext context);
     void (*deleteGlContext)(NativeContext context);
     bool (*swapWindow)(NativeWindow* window);
+    // Before WINDOW goes away while contexts live: the current context moves
+    // to a hidden 1 x 1 window with ATTRIBUTES (or is unbound), so later GL
+    // calls stay harmless and GL stays loaded until the contexts are
+    // deleted.
     void (*parkContexts)(NativeWindow* window, const GlAttributes& attributes);
+    // After the last context is deleted: the hidden window goes too.
     void (*releaseParking)();
+
+    // ===== Message boxes ===================================================
+
+    // Shows a modal message box (texts already UTF-8) and returns IDOK,
+    // IDYES, IDNO, ..., or 0 when no box could be shown.
     int (*showMessageBox)(HWND owner, const std::string& text, const std::string& caption,
                           UINT type);
 };
 
 // Installs TABLE (kept by address: it must live as long as the process).
-// Installing the same table again does nothing; the platform's umbrella
-// header installs the SDL backend before main.
+// The first installed table stays; the platform's umbrella header installs
+// the SDL backend before main.
 void Install(const Backend* table);
 // The installed table, null before.
 const Backend* Installed();
+// The installed table; before one is installed, a table with no video (it
+// says so once on standard error when asked to start) that makes nothing
+// and shows nothing.
+const Backend& Get();
 
 }  // namespace ziru::platform::backend

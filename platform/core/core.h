@@ -18,7 +18,10 @@ HINSTANCE GetModuleHandleA(const char* name);
 int StartupShowCommand();
 // Milliseconds since the process started.
 DWORD GetTickCount();
+// SM_CXSCREEN and SM_CYSCREEN, SM_CXDOUBLECLK and SM_CYDOUBLECLK.
 int GetSystemMetrics(int index);
+// Milliseconds within which a second click is a double click.
+UINT GetDoubleClickTime();
 
 // ===== Window classes ======================================================
 

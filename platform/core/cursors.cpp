@@ -7,6 +7,7 @@
 #include <iterator>
 #include <map>
 
+#include "platform/base/files.h"
 #include "platform/base/handles.h"
 #include "platform/core/core.h"
 #include "platform/core/cursorfile.h"
@@ -20,6 +21,9 @@ namespace {
 
 struct Cursor {
     backend::NativeCursor* native = nullptr;
+    // The decoded picture of a cursor read from a file: a class icon loaded
+    // that way shows it as the window's icon.
+    detail::IconPicture picture;
 };
 
 detail::HandleTable<Cursor>& Cursors() {
@@ -69,7 +73,7 @@ HCURSOR LoadCursorA(HINSTANCE instance, std::uint32_t id) {
     auto it = SharedCursors().find(id);
     if (it != SharedCursors().end()) return HCURSOR(it->second);
     Cursor cursor;
-    if (backend::EnsureVideo()) cursor.native = backend::CreateSystemCursor(id);
+    if (backend::Get().ensureVideo()) cursor.native = backend::Get().createSystemCursor(id);
     const std::uint32_t handle = Cursors().Add(cursor);
     SharedCursors()[id] = handle;
     return HCURSOR(handle);
@@ -82,18 +86,26 @@ HICON LoadIconA(HINSTANCE instance, std::uint32_t id) {
 
 HCURSOR LoadCursorFromFileA(const char* fileName) {
     if (fileName == nullptr || fileName[0] == '\0') return HCURSOR();
-    std::ifstream file(fileName, std::ios::binary);
-    if (!file) return HCURSOR();
+    // The name is Windows-1252, found as the original platform finds it.
+    std::ifstream file;
+    if (!OpenByName(fileName, [&](const char* path) {
+            errno = 0;
+            file.open(path, std::ios::binary);
+            if (!file.is_open() && errno == 0) errno = ENOENT;
+            return file.is_open();
+        }))
+        return HCURSOR();
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
                                           std::istreambuf_iterator<char>());
     const auto image = detail::DecodeCursorFile(bytes);
     if (!image) return HCURSOR();
     Cursor cursor;
-    if (backend::EnsureVideo()) {
-        cursor.native = backend::CreateColorCursor(image->pixels.data(), image->width,
-                                                   image->height, image->hotX, image->hotY);
+    if (backend::Get().ensureVideo()) {
+        cursor.native = backend::Get().createColorCursor(image->pixels.data(), image->width,
+                                                         image->height, image->hotX, image->hotY);
     }
-    return HCURSOR(Cursors().Add(cursor));
+    cursor.picture = detail::IconPicture{image->pixels, image->width, image->height};
+    return HCURSOR(Cursors().Add(std::move(cursor)));
 }
 
 HCURSOR SetCursor(HCURSOR cursor) {
@@ -101,11 +113,41 @@ HCURSOR SetCursor(HCURSOR cursor) {
     Cursor* found = Cursors().Find(cursor.value);
     if (found == nullptr) return previous;
     Shown() = cursor;
-    if (found->native != nullptr) backend::ShowCursorShape(found->native);
+    if (found->native != nullptr) backend::Get().showCursorShape(found->native);
     return previous;
 }
 
 namespace detail {
+
+namespace {
+
+// The standard application icon, 32 x 32: a small window, grey frame, blue
+// title bar, white inside.
+IconPicture ApplicationIcon() {
+    constexpr int kSize = 32;
+    IconPicture icon{std::vector<std::uint32_t>(kSize * kSize, 0), kSize, kSize};
+    for (int y = 3; y < 29; ++y) {
+        for (int x = 2; x < 30; ++x) {
+            const bool frame = x == 2 || x == 29 || y == 3 || y == 28;
+            std::uint32_t colour = 0xFFFFFFFF;
+            if (y < 9) colour = 0xFF2050C0;
+            if (frame) colour = 0xFF606060;
+            icon.pixels[static_cast<std::size_t>(y * kSize + x)] = colour;
+        }
+    }
+    return icon;
+}
+
+}  // namespace
+
+const IconPicture* FindIconPicture(HICON icon) {
+    if (Shared* shared = SharedObjects().Find(icon.value); shared != nullptr && shared->kind == 1) {
+        static const IconPicture application = ApplicationIcon();
+        return &application;
+    }
+    Cursor* cursor = Cursors().Find(icon.value);
+    return cursor != nullptr && !cursor->picture.pixels.empty() ? &cursor->picture : nullptr;
+}
 
 void ShowClassCursor(const Window& window) {
     const WindowClass* wc = FindClassOf(window);

@@ -5,13 +5,26 @@
 #include "platform/core/input.h"
 
 #include <array>
+#include <cstdlib>
 
 #include "platform/core/core.h"
 #include "platform/core/internal.h"
+#include "platform/core/testing.h"
 
 namespace ziru::platform {
 
 namespace {
+
+// The last button press, for telling a double click.
+struct LastPress {
+    HWND window;
+    int button = -1;
+    POINT screen;
+    DWORD time = 0;
+    // The press was itself the second of a double click: a third press
+    // starts anew.
+    bool wasDouble = false;
+};
 
 struct InputState {
     HWND capture;
@@ -20,7 +33,19 @@ struct InputState {
     bool cursorKnown = false;
     bool buttons[3] = {false, false, false};
     std::array<bool, 256> keys{};
+    // The character each key gave when last pressed, as the backend said.
+    std::array<UINT, 256> characters{};
+    LastPress press;
 };
+
+detail::InputClock& Clock() {
+    static detail::InputClock clock;
+    return clock;
+}
+
+DWORD Now() {
+    return Clock() ? Clock()() : GetTickCount();
+}
 
 InputState& State() {
     static InputState state;
@@ -70,18 +95,46 @@ HWND MouseTarget(HWND top, int sx, int sy) {
     return DeepestAt(*w, sx, sy);
 }
 
-// Reports are relative to the native window, which shows the menu bar
-// above the client area.
+// Backends report positions in the native window's coordinates.
 POINT ToScreen(HWND top, int x, int y) {
-    POINT p{x, y - detail::MenuBarHeightOf(top)};
-    ClientToScreen(top, &p);
-    return p;
+    detail::Window* w = detail::FindWindow(top);
+    if (w == nullptr) return POINT{x, y};
+    const RECT native = detail::NativeScreenRect(*w);
+    return POINT{native.left + x, native.top + y};
 }
 
 void PostMouse(HWND target, UINT message, POINT screen) {
     POINT client = screen;
     ScreenToClient(target, &client);
-    PostMessageA(target, message, MouseFlags(), MAKELPARAM(client.x, client.y));
+    const WPARAM flags = MouseFlags();
+    const LPARAM at = MAKELPARAM(client.x, client.y);
+    // As on the original platform, moves not yet taken merge into one that
+    // carries the latest position: a program taking one message a frame
+    // never lags behind the pointer.
+    if (message == WM_MOUSEMOVE && detail::MergeMouseMove(target, flags, at)) return;
+    PostMessageA(target, message, flags, at);
+}
+
+bool WantsDoubleClicks(HWND window) {
+    const detail::Window* w = detail::FindWindow(window);
+    const detail::WindowClass* wc = w != nullptr ? detail::FindClassOf(*w) : nullptr;
+    return wc != nullptr && (wc->info.style & CS_DBLCLKS) != 0;
+}
+
+// Whether a press of BUTTON at SCREEN on TARGET is the second of a double
+// click: the same button on the same window, soon enough after a press that
+// was not itself one, within the double-click box around it.
+bool IsDoubleClick(HWND target, int button, POINT screen) {
+    InputState& s = State();
+    const DWORD now = Now();
+    const LastPress last = s.press;
+    const int half = detail::kDoubleClickBox / 2;
+    const bool isDouble = WantsDoubleClicks(target) && !last.wasDouble && last.window == target &&
+                          last.button == button && now - last.time <= detail::kDoubleClickTime &&
+                          std::abs(screen.x - last.screen.x) <= half &&
+                          std::abs(screen.y - last.screen.y) <= half;
+    s.press = LastPress{target, button, screen, now, isDouble};
+    return isDouble;
 }
 
 // Posts a mouse move when the pointer moved to SCREEN.
@@ -111,6 +164,14 @@ LPARAM KeyData(UINT vk, bool down, bool repeat, bool alt) {
 
 namespace detail {
 
+void SetInputClock(InputClock clock) {
+    Clock() = std::move(clock);
+}
+
+UINT LayoutCharacter(WPARAM vk) {
+    return vk < 256 ? State().characters[static_cast<std::size_t>(vk)] : 0;
+}
+
 bool ShiftIsDown() {
     return KeyDown(VK_SHIFT);
 }
@@ -127,7 +188,7 @@ void ForgetInputWindow(HWND window) {
     InputState& s = State();
     if (s.capture == window) {
         s.capture = HWND();
-        backend::CaptureMouse(false);
+        backend::Get().captureMouse(false);
     }
     if (s.focus == window) s.focus = HWND();
 }
@@ -150,13 +211,21 @@ void MouseButton(HWND top, Button button, bool down, int x, int y) {
     s.buttons[index] = down;
     static constexpr UINT kDown[3] = {WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN};
     static constexpr UINT kUp[3] = {WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP};
+    static constexpr UINT kDouble[3] = {WM_LBUTTONDBLCLK, WM_RBUTTONDBLCLK, WM_MBUTTONDBLCLK};
     const HWND target = MouseTarget(top, screen.x, screen.y);
-    if (target) PostMouse(target, down ? kDown[index] : kUp[index], screen);
-    if (!target && down && button == Button::Left) detail::PostMenuBarPress(top, screen);
+    if (!target) {
+        // Outside the client area a press may be on the menu bar.
+        if (down && button == Button::Left) detail::PostMenuBarPress(top, screen);
+        return;
+    }
+    UINT message = down ? kDown[index] : kUp[index];
+    if (down && IsDoubleClick(target, index, screen)) message = kDouble[index];
+    PostMouse(target, message, screen);
 }
 
-void Key(HWND top, UINT vk, bool down) {
+void Key(HWND top, UINT vk, bool down, UINT character) {
     InputState& s = State();
+    if (vk < 256 && down) s.characters[vk] = character;
     const bool repeat = down && KeyDown(vk);
     if (vk < 256) s.keys[vk] = down;
     // Alt itself and every key with Alt held are system keys; so is F10.
@@ -209,7 +278,7 @@ HWND SetCapture(HWND window) {
     if (!IsWindow(window)) return previous;
     s.capture = window;
     if (previous && previous != window) SendMessageA(previous, WM_CAPTURECHANGED, 0, 0);
-    backend::CaptureMouse(true);
+    backend::Get().captureMouse(true);
     return previous;
 }
 
@@ -217,7 +286,7 @@ BOOL ReleaseCapture() {
     InputState& s = State();
     const HWND previous = s.capture;
     s.capture = HWND();
-    backend::CaptureMouse(false);
+    backend::Get().captureMouse(false);
     if (previous) SendMessageA(previous, WM_CAPTURECHANGED, 0, 0);
     return TRUE;
 }
@@ -226,12 +295,16 @@ HWND GetCapture() {
     return State().capture;
 }
 
+UINT GetDoubleClickTime() {
+    return detail::kDoubleClickTime;
+}
+
 HWND GetForegroundWindow() {
     return State().focus;
 }
 
 BOOL SetCursorPos(int x, int y) {
-    backend::WarpMouse(x, y);
+    backend::Get().warpMouse(x, y);
     // The move is posted here, once: the warp's own motion event then finds
     // the pointer where it already is and adds nothing.
     const POINT screen{x, y};
@@ -253,7 +326,7 @@ BOOL GetCursorPos(POINT* point) {
     if (point == nullptr) return FALSE;
     int x = 0;
     int y = 0;
-    if (backend::VideoStarted() && backend::GlobalMouse(&x, &y)) {
+    if (backend::Get().videoStarted() && backend::Get().globalMouse(&x, &y)) {
         *point = POINT{x, y};
     } else {
         *point = State().cursor;

@@ -9,13 +9,16 @@ namespace ziru::platform::input {
 
 enum class Button { Left, Right, Middle };
 
-// Positions are relative to the native window of the top-level window TOP:
-// its client area, with the menu bar above it when it has one (outside it,
-// negative included, while a button is held).
+// Positions are relative to the top-left corner of TOP's native window
+// (the client area of a framed window, with its menu bar above it; the
+// outer corner of a caption-less one nobody frames), outside it, negative
+// included, while a button is held.
 void MouseMoved(HWND top, int x, int y);
 void MouseButton(HWND top, Button button, bool down, int x, int y);
 // VK is a virtual-key code; Alt held makes the message a system key.
-void Key(HWND top, UINT vk, bool down);
+// CHARACTER is the Windows-1252 character the key gives where the backend
+// knows it from the keyboard layout (0: the core's own table decides).
+void Key(HWND top, UINT vk, bool down, UINT character = 0);
 // The close box (or the window manager's close) of TOP.
 void CloseRequested(HWND top);
 // The session asks the program to end (SDL_QUIT): every top-level window

@@ -42,8 +42,22 @@ struct Window {
     std::vector<HWND> children;  // in creation order
     std::vector<HDC> dcs;        // handed out by GetDC and BeginPaint
     backend::NativeWindow* native = nullptr;
+    // The native window has been asked to show. Showing waits until the
+    // program first takes messages or sets the pixel format, so that a
+    // native window remade for its format is the only one ever mapped.
+    bool nativeShown = false;
+    // The frame a window manager really draws (its extents), once the
+    // backend reported one; until then, and where none runs, the layer's
+    // own frame of the style (FrameOf) counts.
+    bool managedFrame = false;
+    RECT managedExtents;
     int pixelFormat = 0;
 };
+
+// The double-click time and box of the original platform's defaults
+// (GetDoubleClickTime, SM_CXDOUBLECLK and SM_CYDOUBLECLK).
+inline constexpr DWORD kDoubleClickTime = 500;
+inline constexpr int kDoubleClickBox = 4;
 
 Window* FindWindow(HWND handle);
 const WindowClass* FindClassOf(const Window& window);
@@ -68,10 +82,23 @@ void ForEachTopLevel(Visit&& visit) {
 }
 std::vector<HWND> TopLevelWindows();
 
-// The frame around the client area: left, top, right, bottom.
+// The layer's own frame of a style around the client area: left, top,
+// right, bottom.
 RECT FrameOf(DWORD style);
+// The frame of WINDOW: the window manager's real one where it reported
+// one, else the layer's own.
+RECT FrameOfWindow(const Window& window);
 // The client area in screen coordinates.
 RECT ClientScreenRect(const Window& window);
+// The part of a top-level window the native window covers, in screen
+// coordinates: the client area, except for a caption-less window that
+// nobody frames, whose native window takes its whole outer rectangle (its
+// thin border included, so nothing of the desktop shows through).
+RECT NativeScreenRect(const Window& window);
+// A caption-less top-level window whose outer rectangle is the screen.
+bool CoversScreen(const Window& window);
+// Shows the native windows of shown top-level windows that wait for it.
+void ShowDueNativeWindows();
 // The top-level window that holds WINDOW (WINDOW itself when top-level).
 Window* TopLevelOf(HWND window);
 // A visible window and all its ancestors visible.
@@ -128,9 +155,9 @@ bool ShapeContains(HWND window, int x, int y);
 // this far below the frame's top.
 int MenuBarHeight(const Window& window);
 int MenuBarHeightOf(HWND window);
-// The client area with the menu bar above it, in screen coordinates: what
-// the native window shows.
-RECT NativeScreenRect(const Window& window);
+// The menu bar's rectangle in screen coordinates (empty without a bar):
+// just above the client area, as wide as it.
+RECT MenuBarScreenRect(const Window& window);
 // The bar's pixels (as wide as the native window), null without a bar.
 const ChildSurface* FindMenuBarSurface(HWND window);
 // A button press at the screen point outside TOP's client area: when it
@@ -162,6 +189,12 @@ void SetMenuLoopHook(MenuLoopHook hook);
 void PostFront(const MSG& msg);
 // Whether any queued message passes TEST.
 bool AnyQueued(bool (*test)(const MSG& msg));
+// A move not yet taken gives way to a newer one, as on the original
+// platform: when the last input message queued is a WM_MOUSEMOVE for
+// WINDOW, it takes the new key state and position in its place (keys and
+// clicks stay in the order they came). False when there is none to merge
+// with.
+bool MergeMouseMove(HWND window, WPARAM wParam, LPARAM lParam);
 // Drops every queued message for WINDOW (it is being destroyed).
 void DropMessagesFor(HWND window);
 // Input state forgets WINDOW (capture, focus).
@@ -169,12 +202,24 @@ void ForgetInputWindow(HWND window);
 void ForgetDCs(Window& window);
 // Applies injected test events due at this pump (ZIRU_TEST_EVENTS).
 void RunTestEvents();
+// The character the keyboard layout gave key VK when last pressed, 0 when
+// the backend did not say.
+UINT LayoutCharacter(WPARAM vk);
 // Whether Shift is held now (key reports).
 bool ShiftIsDown();
 // Whether the right mouse button is held now (a context menu may follow).
 bool RightButtonIsDown();
 // The current cursor position kept by the core (screen coordinates).
 POINT CursorPosition();
+// An icon's picture: ARGB pixels, top row first.
+struct IconPicture {
+    std::vector<std::uint32_t> pixels;
+    int width = 0;
+    int height = 0;
+};
+// The picture of a class icon (the standard ones, or a file loaded with
+// LoadCursorFromFileA); null when it has none.
+const IconPicture* FindIconPicture(HICON icon);
 // Shows the class cursor of the window under the pointer.
 void ShowClassCursor(const Window& window);
 

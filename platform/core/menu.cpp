@@ -270,7 +270,7 @@ MenuBar* FindBar(HWND window) {
 
 // The client area as the frame alone leaves it (no bar), screen coordinates.
 RECT FrameClient(const detail::Window& w) {
-    const RECT frame = detail::FrameOf(w.style);
+    const RECT frame = detail::FrameOfWindow(w);
     RECT r{w.rect.left + frame.left, w.rect.top + frame.top, w.rect.right - frame.right,
            w.rect.bottom - frame.bottom};
     r.right = std::max(r.right, r.left);
@@ -283,8 +283,8 @@ void RenderBar(HWND window, MenuBar& bar) {
     const detail::Window* w = detail::FindWindow(window);
     const Menu* menu = FindMenu(bar.menu);
     if (w == nullptr || menu == nullptr) return;
-    const RECT native = detail::NativeScreenRect(*w);
-    const int width = std::max<int>(1, native.right - native.left);
+    const RECT area = detail::MenuBarScreenRect(*w);
+    const int width = std::max<int>(1, area.right - area.left);
     const int height = BarHeight();
     bar.places.clear();
     int x = 0;
@@ -340,10 +340,10 @@ int BarItemAt(HWND window, POINT screen) {
     const detail::Window* w = detail::FindWindow(window);
     MenuBar* bar = FindBar(window);
     if (w == nullptr || bar == nullptr) return -1;
-    const RECT native = detail::NativeScreenRect(*w);
-    const int x = screen.x - native.left;
-    const int y = screen.y - native.top;
-    if (y < 0 || y >= BarHeight()) return -1;
+    const RECT area = detail::MenuBarScreenRect(*w);
+    const int x = screen.x - area.left;
+    const int y = screen.y - area.top;
+    if (y < 0 || y >= area.bottom - area.top) return -1;
     for (std::size_t i = 0; i < bar->places.size(); ++i) {
         if (x >= bar->places[i].left && x < bar->places[i].right) return static_cast<int>(i);
     }
@@ -493,9 +493,8 @@ void OpenBarItem(Tracker& t, int index, bool selectFirst) {
     }
     const MenuItem& item = menu->items[static_cast<std::size_t>(index)];
     if (!(item.flags & MF_POPUP) || !Enabled(item)) return;
-    const RECT native = detail::NativeScreenRect(*top);
-    const POINT at{native.left + bar->places[static_cast<std::size_t>(index)].left,
-                   native.top + BarHeight()};
+    const RECT area = detail::MenuBarScreenRect(*top);
+    const POINT at{area.left + bar->places[static_cast<std::size_t>(index)].left, area.bottom};
     OpenPopup(t, item.sub, at, TPM_LEFTALIGN, index, RECT{});
     if (selectFirst && !t.levels.empty()) {
         const Menu* sub = FindMenu(item.sub);
@@ -789,7 +788,7 @@ void RunLoop(Tracker& t) {
         if (!PeekMessageA(&msg, HWND(), 0, 0, PM_NOREMOVE)) {
             if (t.changed && LoopHook()) LoopHook()(t.top, detail::MenuLoopPhase::Refresh);
             t.changed = false;
-            if (backend::VideoStarted()) backend::WaitEvents(10);
+            if (backend::Get().videoStarted()) backend::Get().waitEvents(10);
             continue;
         }
         if (msg.message == WM_QUIT || msg.message == WM_CLOSE) break;
@@ -893,10 +892,9 @@ int MenuBarHeightOf(HWND window) {
     return w != nullptr ? MenuBarHeight(*w) : 0;
 }
 
-RECT NativeScreenRect(const Window& window) {
-    RECT r = ClientScreenRect(window);
-    r.top -= MenuBarHeight(window);
-    return r;
+RECT MenuBarScreenRect(const Window& window) {
+    const RECT client = ClientScreenRect(window);
+    return RECT{client.left, client.top - MenuBarHeight(window), client.right, client.top};
 }
 
 const ChildSurface* FindMenuBarSurface(HWND window) {
@@ -905,8 +903,8 @@ const ChildSurface* FindMenuBarSurface(HWND window) {
     // The bar follows the window's width.
     const Window* w = FindWindow(window);
     if (w != nullptr) {
-        const RECT native = NativeScreenRect(*w);
-        if (bar->surface.width != std::max<int>(1, native.right - native.left)) {
+        const RECT area = MenuBarScreenRect(*w);
+        if (bar->surface.width != std::max<int>(1, area.right - area.left)) {
             RenderBar(window, *bar);
         }
     }

@@ -1,5 +1,5 @@
-// Message boxes: the responder hook, the text conversion, and the fallback
-// to standard error when the backend cannot show a box.
+// Message boxes: the responder hook, and the fallback to standard error when
+// the backend cannot show a box.
 #include "platform/core/messagebox.h"
 #include "platform/core/testing.h"
 
@@ -29,8 +29,11 @@ int MessageBoxA(HWND owner, const char* text, const char* caption, UINT type) {
     }
     const std::string utf8Text = Cp1252ToUtf8(text);
     const std::string utf8Caption = Cp1252ToUtf8(caption);
-    const int answer = backend::ShowMessageBox(owner, utf8Text, utf8Caption, type);
-    if (answer == 0) {
+    const int answer = backend::Get().showMessageBox(owner, utf8Text, utf8Caption, type);
+    // A box that could not be shown, and a notice with only an OK button
+    // (the fatal messages among them), are also written to standard error,
+    // where they outlive the box.
+    if (answer == 0 || (type & 0x0F) == MB_OK) {
         std::fprintf(stderr, "%s: %s\n", utf8Caption.c_str(), utf8Text.c_str());
         std::fflush(stderr);
     }

@@ -65,7 +65,8 @@ HWND FirstToPaint(HWND filter) {
 }
 
 void PumpInput() {
-    if (backend::VideoStarted()) backend::PumpEvents();
+    detail::ShowDueNativeWindows();
+    if (backend::Get().videoStarted()) backend::Get().pumpEvents();
     detail::RunTestEvents();
 }
 
@@ -91,6 +92,22 @@ bool AnyQueued(bool (*test)(const MSG& msg)) {
     detail::MessageRing& queue = Queue();
     for (std::size_t i = 0; i < queue.size(); ++i) {
         if (test(queue[i])) return true;
+    }
+    return false;
+}
+
+bool MergeMouseMove(HWND window, WPARAM wParam, LPARAM lParam) {
+    detail::MessageRing& queue = Queue();
+    // Only input counts: posted messages wait in a queue of their own on the
+    // original platform and come between nothing.
+    for (std::size_t i = queue.size(); i-- > 0;) {
+        MSG& m = queue[i];
+        const bool key = m.message >= WM_KEYFIRST && m.message <= WM_KEYLAST;
+        const bool mouse = m.message >= WM_MOUSEFIRST && m.message <= WM_MOUSELAST;
+        if (!key && !mouse) continue;
+        if (m.message != WM_MOUSEMOVE || m.hwnd != window) return false;
+        m = MakeMessage(window, WM_MOUSEMOVE, wParam, lParam);
+        return true;
     }
     return false;
 }
@@ -151,7 +168,7 @@ BOOL PeekMessageA(MSG* msg, HWND window, UINT first, UINT last, UINT remove) {
 BOOL GetMessageA(MSG* msg, HWND window, UINT first, UINT last) {
     MSG taken;
     while (!PeekMessageA(&taken, window, first, last, PM_REMOVE)) {
-        if (backend::VideoStarted()) backend::WaitEvents(10);
+        if (backend::Get().videoStarted()) backend::Get().waitEvents(10);
     }
     if (msg != nullptr) *msg = taken;
     return taken.message == WM_QUIT ? FALSE : TRUE;
@@ -182,7 +199,8 @@ int CharacterOf(WPARAM vk, bool shift) {
 BOOL TranslateMessage(const MSG* msg) {
     if (msg == nullptr) return FALSE;
     if (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN) return FALSE;
-    const int ch = CharacterOf(msg->wParam, detail::ShiftIsDown());
+    int ch = CharacterOf(msg->wParam, detail::ShiftIsDown());
+    if (ch == 0) ch = static_cast<int>(detail::LayoutCharacter(msg->wParam));
     if (ch != 0) {
         MSG out = *msg;
         out.message = msg->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;

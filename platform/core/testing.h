@@ -26,6 +26,11 @@ void SetMessageBoxResponder(MessageBoxResponder responder);
 
 namespace detail {
 
+// Replaces the clock that input reads to tell a double click from two
+// clicks (milliseconds). Empty: GetTickCount.
+using InputClock = std::function<DWORD()>;
+void SetInputClock(InputClock clock);
+
 // Replaces the shape test of the mouse's hit testing: whether the point
 // (window coordinates) lies inside the window. Empty: the window region.
 using HitTestHook = std::function<bool(HWND, int, int)>;

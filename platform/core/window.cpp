@@ -94,6 +94,12 @@ std::vector<HWND> TopLevelWindows() {
     return tops;
 }
 
+// ===== Frames ==============================================================
+// The outer rectangle is what the program asked for; the frame decides
+// where the client area lies inside it. A window manager's frame replaces
+// the layer's own model once the backend reports it, so the user gets the
+// outer rectangle asked for and the client area is what that frame leaves.
+
 RECT FrameOf(DWORD style) {
     if ((style & WS_CAPTION) == WS_CAPTION) {
         return RECT{kCaptionFrame, kCaptionTop, kCaptionFrame, kCaptionFrame};
@@ -102,8 +108,12 @@ RECT FrameOf(DWORD style) {
     return RECT{};
 }
 
+RECT FrameOfWindow(const Window& window) {
+    return window.managedFrame ? window.managedExtents : FrameOf(window.style);
+}
+
 RECT ClientScreenRect(const Window& window) {
-    const RECT frame = FrameOf(window.style);
+    const RECT frame = FrameOfWindow(window);
     RECT r{window.rect.left + frame.left, window.rect.top + frame.top,
            window.rect.right - frame.right, window.rect.bottom - frame.bottom};
     r.right = std::max(r.right, r.left);
@@ -118,6 +128,26 @@ RECT ClientScreenRect(const Window& window) {
         r.bottom += origin.top;
     }
     return r;
+}
+
+RECT NativeScreenRect(const Window& window) {
+    const bool captioned = (window.style & WS_CAPTION) == WS_CAPTION;
+    if (window.parent || window.managedFrame || captioned) {
+        // The menu bar above the client area is drawn in the native window.
+        RECT r = ClientScreenRect(window);
+        r.top -= MenuBarHeight(window);
+        return r;
+    }
+    return window.rect;
+}
+
+bool CoversScreen(const Window& window) {
+    if (window.parent || (window.style & WS_CAPTION) == WS_CAPTION) return false;
+    int width = 0;
+    int height = 0;
+    if (!backend::Get().screenSize(&width, &height)) return false;
+    const RECT& r = window.rect;
+    return r.left <= 0 && r.top <= 0 && r.right >= width && r.bottom >= height;
 }
 
 Window* TopLevelOf(HWND handle) {
@@ -145,39 +175,82 @@ void SetNativeDestroyHook(NativeDestroyHook hook) {
 namespace {
 
 backend::WindowSpec SpecOf(const Window& w) {
-    // The native window shows the client area and the menu bar above it.
-    const RECT client = NativeScreenRect(w);
+    const RECT native = NativeScreenRect(w);
     backend::WindowSpec spec;
     spec.owner = w.handle;
     spec.title = Cp1252ToUtf8(w.title.c_str());
-    spec.x = client.left;
-    spec.y = client.top;
+    spec.x = native.left;
+    spec.y = native.top;
     // SDL refuses empty windows; a frame-only window keeps one pixel.
-    spec.width = std::max<int>(1, client.right - client.left);
-    spec.height = std::max<int>(1, client.bottom - client.top);
+    spec.width = std::max<int>(1, native.right - native.left);
+    spec.height = std::max<int>(1, native.bottom - native.top);
     spec.decorated = (w.style & WS_CAPTION) == WS_CAPTION;
-    spec.visible = w.visible;
+    spec.visible = w.nativeShown;
+    spec.fullscreen = CoversScreen(w);
     return spec;
+}
+
+void PlaceNative(Window& w) {
+    if (w.native == nullptr) return;
+    const backend::WindowSpec spec = SpecOf(w);
+    backend::Get().placeNativeWindow(w.native, spec.x, spec.y, spec.width, spec.height);
+}
+
+// Takes the window manager's frame of the native window, where there is
+// one, and moves the native window so that the outer rectangle stays what
+// the program asked for. Asked before mapping (the manager estimates it)
+// and once more after (the real one), so it is right before the first
+// frame is shown or corrected once.
+void AdoptManagerFrame(Window& w) {
+    RECT extents;
+    if (w.native == nullptr || !backend::Get().frameExtents(w.native, &extents)) return;
+    const RECT before = ClientScreenRect(w);
+    w.managedExtents = extents;
+    w.managedFrame = true;
+    const RECT after = ClientScreenRect(w);
+    if (std::memcmp(&before, &after, sizeof(RECT)) != 0 || !w.nativeShown) PlaceNative(w);
+    if (w.nativeShown) InvalidateRect(w.handle, nullptr, FALSE);
 }
 
 void DestroyNative(Window& w) {
     if (w.native == nullptr) return;
     if (NativeDestroy()) NativeDestroy()(w);
-    backend::DestroyNativeWindow(w.native);
+    backend::Get().destroyNativeWindow(w.native);
     w.native = nullptr;
+}
+
+backend::NativeWindow* MakeNative(Window& w, const backend::GlAttributes* gl) {
+    backend::WindowSpec spec = SpecOf(w);
+    spec.gl = gl;
+    backend::NativeWindow* native = backend::Get().createNativeWindow(spec);
+    // The class icon is the icon the desktop shows for the window.
+    const WindowClass* wc = FindClassOf(w);
+    const IconPicture* icon = wc != nullptr ? FindIconPicture(wc->info.hIcon) : nullptr;
+    if (native != nullptr && icon != nullptr) {
+        backend::Get().setNativeIcon(native, icon->pixels.data(), icon->width, icon->height);
+    }
+    return native;
 }
 
 }  // namespace
 
 bool RecreateNativeForGl(Window& w, const backend::GlAttributes& attributes) {
     if (w.parent) return false;
-    backend::WindowSpec spec = SpecOf(w);
-    spec.gl = &attributes;
-    backend::NativeWindow* native = backend::CreateNativeWindow(spec);
+    backend::NativeWindow* native = MakeNative(w, &attributes);
     if (native == nullptr) return false;
     DestroyNative(w);
     w.native = native;
+    AdoptManagerFrame(w);
     return true;
+}
+
+void ShowDueNativeWindows() {
+    ForEachTopLevel([](Window& w) {
+        if (!w.visible || w.nativeShown || w.native == nullptr) return;
+        w.nativeShown = true;
+        backend::Get().showNativeWindow(w.native, true);
+        AdoptManagerFrame(w);
+    });
 }
 
 void ForgetDCs(Window& window) {
@@ -200,9 +273,10 @@ int StartupShowCommand() {
 }
 
 int GetSystemMetrics(int index) {
+    if (index == SM_CXDOUBLECLK || index == SM_CYDOUBLECLK) return kDoubleClickBox;
     int width = 0;
     int height = 0;
-    if (!backend::EnsureVideo() || !backend::ScreenSize(&width, &height)) return 0;
+    if (!backend::Get().ensureVideo() || !backend::Get().screenSize(&width, &height)) return 0;
     if (index == SM_CXSCREEN) return width;
     if (index == SM_CYSCREEN) return height;
     return 0;
@@ -272,7 +346,7 @@ HWND CreateWindowExA(DWORD exStyle, const char* className, const char* title, DW
     const bool child = (style & WS_CHILD) != 0;
     if (child && FindWindow(parent) == nullptr) return HWND();
     if (child) InstallChildSurfaces();
-    if (!child && !backend::EnsureVideo()) return HWND();
+    if (!child && !backend::Get().ensureVideo()) return HWND();
 
     Window w;
     w.atom = static_cast<ATOM>(kFirstAtom + classIndex);
@@ -293,11 +367,12 @@ HWND CreateWindowExA(DWORD exStyle, const char* className, const char* title, DW
     if (Window* p = FindWindow(stored->parent)) p->children.push_back(handle);
 
     if (!child) {
-        stored->native = backend::CreateNativeWindow(SpecOf(*stored));
+        stored->native = MakeNative(*stored, nullptr);
         if (stored->native == nullptr) {
             DestroyWindow(handle);
             return HWND();
         }
+        AdoptManagerFrame(*stored);
     }
     // WM_CREATE answering -1 refuses the window.
     if (SendMessageA(handle, WM_CREATE, 0, 0) == -1) {
@@ -343,7 +418,12 @@ BOOL ShowWindow(HWND handle, int command) {
     const bool show = command != SW_HIDE;
     if (was == show) return was ? TRUE : FALSE;
     w->visible = show;
-    if (w->native != nullptr) backend::ShowNativeWindow(w->native, show);
+    // Showing the native window waits for ShowDueNativeWindows; hiding is
+    // at once.
+    if (w->native != nullptr && !show && w->nativeShown) {
+        w->nativeShown = false;
+        backend::Get().showNativeWindow(w->native, false);
+    }
     if (show) {
         InvalidateRect(handle, nullptr, TRUE);
         // A shown top-level window becomes the foreground window.
@@ -363,10 +443,7 @@ BOOL MoveWindow(HWND handle, int x, int y, int width, int height, BOOL repaint) 
     Window* w = FindWindow(handle);
     if (w == nullptr) return FALSE;
     w->rect = RECT{x, y, x + std::max(0, width), y + std::max(0, height)};
-    if (w->native != nullptr) {
-        const backend::WindowSpec spec = SpecOf(*w);
-        backend::PlaceNativeWindow(w->native, spec.x, spec.y, spec.width, spec.height);
-    }
+    PlaceNative(*w);
     if (repaint) InvalidateRect(handle, nullptr, TRUE);
     if (w->parent && repaint) InvalidateRect(w->parent, nullptr, TRUE);
     return TRUE;
@@ -426,7 +503,8 @@ BOOL SetWindowTextA(HWND handle, const char* text) {
     Window* w = FindWindow(handle);
     if (w == nullptr) return FALSE;
     w->title = text != nullptr ? text : "";
-    if (w->native != nullptr) backend::SetNativeTitle(w->native, Cp1252ToUtf8(w->title.c_str()));
+    if (w->native != nullptr)
+        backend::Get().setNativeTitle(w->native, Cp1252ToUtf8(w->title.c_str()));
     return TRUE;
 }
 

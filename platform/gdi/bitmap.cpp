@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 
+#include "platform/base/files.h"
 #include "platform/gdi/bmp.h"
 #include "platform/gdi/objects.h"
 
@@ -303,8 +304,9 @@ bool TrueColorTarget(HDC dc, TrueColorView* out) {
 
 namespace {
 
-// A DIB section holding a copy of IMAGE's rows and colour table.
-HBITMAP BitmapFromImage(const BmpImage& image) {
+// A DIB section holding IMAGE's rows and colour table: the rows a run-length
+// stream decoded to are taken over, a file's own rows copied.
+HBITMAP BitmapFromImage(BmpImage& image) {
     BitmapObject bitmap;
     bitmap.width = image.width;
     bitmap.height = image.height;
@@ -315,18 +317,28 @@ HBITMAP BitmapFromImage(const BmpImage& image) {
     bitmap.greenMask = image.greenMask;
     bitmap.blueMask = image.blueMask;
     bitmap.colors = image.colors;
-    bitmap.bits.reset(AllocatePixels(image.rows.size()));
-    if (!bitmap.bits) return HBITMAP();
-    std::memcpy(bitmap.bits.get(), image.rows.data(), image.rows.size());
+    if (image.decoded) {
+        bitmap.bits.reset(image.decoded.release());
+        image.rows = {};
+    } else {
+        bitmap.bits.reset(AllocatePixels(image.rows.size()));
+        if (!bitmap.bits) return HBITMAP();
+        std::memcpy(bitmap.bits.get(), image.rows.data(), image.rows.size());
+    }
     return HBITMAP(AddObject(std::move(bitmap)));
 }
 
 // The file's bytes, left uninitialised until read (a picture file can be
-// tens of megabytes); false for anything but a readable regular file.
+// tens of megabytes); false for anything but a readable regular file. NAME
+// is Windows-1252 and found as the original platform finds it.
 bool ReadWholeFile(const char* name, std::unique_ptr<std::uint8_t[], FreeDeleter>* bytes,
                    std::size_t* size) {
-    std::FILE* file = std::fopen(name, "rb");
-    if (!file) return false;
+    std::FILE* file = nullptr;
+    if (!OpenByName(name, [&](const char* path) {
+            file = std::fopen(path, "rb");
+            return file != nullptr;
+        }))
+        return false;
     // Only regular files: a directory opens too, but has no bytes to read.
     struct stat info;
     bool ok = fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode);
@@ -347,7 +359,7 @@ void SetWindowSurfaceProvider(WindowSurfaceProvider provider) {
 
 HBITMAP LoadBitmapFromMemory(const std::uint8_t* data, std::size_t size) {
     if (!data) return HBITMAP();
-    const std::optional<BmpImage> image = DecodeBmp({data, size});
+    std::optional<BmpImage> image = DecodeBmp({data, size});
     return image ? BitmapFromImage(*image) : HBITMAP();
 }
 
@@ -360,7 +372,7 @@ HBITMAP LoadImageA(HINSTANCE, const char* name, UINT type, int cx, int cy, UINT 
     std::unique_ptr<std::uint8_t[], FreeDeleter> bytes;
     std::size_t size = 0;
     if (!ReadWholeFile(name, &bytes, &size)) return HBITMAP();
-    const std::optional<BmpImage> image = DecodeBmp({bytes.get(), size});
+    std::optional<BmpImage> image = DecodeBmp({bytes.get(), size});
     if (!image) return HBITMAP();
     if ((cx != 0 && cx != image->width) || (cy != 0 && cy != image->height)) return HBITMAP();
     return BitmapFromImage(*image);

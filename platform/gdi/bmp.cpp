@@ -1,8 +1,28 @@
 // BMP decoding: every offset and size read from the file is checked against
 // the buffer before use, in 64-bit arithmetic, so no header value can make it
 // read outside the bytes it was given.
+//
+// Run-length streams (BI_RLE8, BI_RLE4) are decoded the way a careful
+// decoder does, clipping what only strays and refusing what is cut short:
+// - pixels of a run or an absolute run past the end of their row are
+//   dropped (the stream stays in step, absolute runs still consume their
+//   bytes and word padding); a delta past the right edge drops the rest of
+//   that row's pixels;
+// - rows past the top (after end-of-line or a delta) end the picture: what
+//   follows is never looked at, as if end-of-bitmap had come;
+// - a stream that runs out before end-of-bitmap, while rows remain, or
+//   inside an escape or an absolute run, is refused: the file is truncated;
+// - a file that claims top-down rows is refused: the format is bottom-up
+//   only;
+// - pixels the stream never sets keep colour index 0.
+// Memory follows the file, as for uncompressed pictures: a stream may
+// decode to at most kRleGrowth bytes per byte it holds (plus a small
+// allowance), far beyond what real encoders reach (a run of 255 pixels in
+// two bytes is 128 to 1), so a few bytes claiming a huge picture cost
+// nothing.
 #include "platform/gdi/bmp.h"
 
+#include <algorithm>
 #include <bit>
 #include <climits>
 
@@ -40,6 +60,103 @@ bool MasksUsable(std::uint32_t r, std::uint32_t g, std::uint32_t b, unsigned bit
     if ((r | g | b) == 0) return false;
     if ((r & g) != 0 || (r & b) != 0 || (g & b) != 0) return false;
     return MaskUsable(r, bits) && MaskUsable(g, bits) && MaskUsable(b, bits);
+}
+
+// ===== Run-length streams ==================================================
+
+constexpr std::uint64_t kRleGrowth = 1024;
+constexpr std::uint64_t kRleAllowance = 1u << 20;
+
+// Rows of colour indexes being filled from a run-length stream, bottom row
+// first; every write is clipped to the picture.
+class IndexRows {
+  public:
+    IndexRows(std::uint8_t* rows, std::uint32_t width, std::uint32_t height, std::uint32_t stride,
+              bool fourBits)
+        : rows_(rows), width_(width), height_(height), stride_(stride), fourBits_(fourBits) {}
+
+    bool Done() const { return y_ >= height_; }
+    void EndOfLine() {
+        x_ = 0;
+        ++y_;
+    }
+    // Both steps saturate: past the right edge nothing more is written on
+    // the row, past the top nothing at all.
+    void Delta(std::uint32_t dx, std::uint32_t dy) {
+        x_ = std::min<std::uint64_t>(x_ + dx, width_);
+        y_ = std::min<std::uint64_t>(y_ + dy, height_);
+    }
+    void Put(unsigned index) {
+        if (x_ >= width_) return;
+        std::uint8_t* row = rows_ + y_ * stride_;
+        if (fourBits_) {
+            std::uint8_t& byte = row[x_ / 2];
+            byte = (x_ % 2 == 0) ? static_cast<std::uint8_t>((byte & 0x0F) | (index << 4))
+                                 : static_cast<std::uint8_t>((byte & 0xF0) | (index & 0x0F));
+        } else {
+            row[x_] = static_cast<std::uint8_t>(index);
+        }
+        ++x_;
+    }
+    // Moves past COUNT pixels without writing them: the rest of a run that
+    // falls past the row's end is dropped.
+    void Skip(std::uint64_t count) { x_ = std::min<std::uint64_t>(x_ + count, width_); }
+    std::uint64_t RoomOnRow() const { return width_ - x_; }
+
+  private:
+    std::uint8_t* rows_;
+    std::uint64_t width_, height_, stride_;
+    bool fourBits_;
+    std::uint64_t x_ = 0, y_ = 0;
+};
+
+// Decodes STREAM into ROWS (zeroed by the caller). False when the stream
+// ends before the picture does.
+bool DecodeRle(std::span<const std::uint8_t> stream, IndexRows& rows, bool fourBits) {
+    const std::uint8_t* in = stream.data();
+    const std::size_t size = stream.size();
+    std::size_t at = 0;
+    while (!rows.Done()) {
+        if (size - at < 2) return false;
+        const unsigned count = in[at];
+        const unsigned value = in[at + 1];
+        at += 2;
+        if (count > 0) {
+            // A run: COUNT pixels of one index (4 bits: two alternating).
+            const std::uint64_t kept = std::min<std::uint64_t>(count, rows.RoomOnRow());
+            for (std::uint64_t i = 0; i < kept; ++i)
+                rows.Put(fourBits ? ((i % 2 == 0) ? value >> 4 : value & 0x0F) : value);
+            rows.Skip(count - kept);
+            continue;
+        }
+        switch (value) {
+            case 0:
+                rows.EndOfLine();
+                break;
+            case 1:
+                return true;
+            case 2:
+                if (size - at < 2) return false;
+                rows.Delta(in[at], in[at + 1]);
+                at += 2;
+                break;
+            default: {
+                // An absolute run of VALUE pixels, padded to a 16-bit word.
+                const std::size_t bytes = fourBits ? (value + 1) / 2 : value;
+                if (size - at < bytes) return false;
+                const std::uint64_t kept = std::min<std::uint64_t>(value, rows.RoomOnRow());
+                for (std::uint64_t i = 0; i < kept; ++i) {
+                    rows.Put(fourBits ? ((i % 2 == 0) ? in[at + i / 2] >> 4 : in[at + i / 2] & 0x0F)
+                                      : in[at + i]);
+                }
+                rows.Skip(value - kept);
+                at += std::min(size - at, bytes + (bytes & 1));
+                break;
+            }
+        }
+    }
+    // Every row is done: whatever the stream still holds lies outside.
+    return true;
 }
 
 }  // namespace
@@ -85,9 +202,15 @@ std::optional<BmpImage> DecodeBmp(std::span<const std::uint8_t> data) {
 
     const unsigned bits = image.bitCount;
     switch (bits) {
-        case 1:
         case 4:
-        case 8:
+        case 8: {
+            const DWORD runLength = bits == 8 ? BI_RLE8 : BI_RLE4;
+            if (compression != BI_RGB && compression != runLength) return std::nullopt;
+            // Run-length pictures are bottom-up by definition.
+            if (compression == runLength && image.topDown) return std::nullopt;
+            break;
+        }
+        case 1:
         case 24:
             if (compression != BI_RGB) return std::nullopt;
             break;
@@ -140,8 +263,10 @@ std::optional<BmpImage> DecodeBmp(std::span<const std::uint8_t> data) {
                 image.colors[i] = RGBQUAD{e[0], e[1], e[2], 0};
             }
         } else {
-            if (colorsUsed > full) return std::nullopt;
-            const std::uint32_t count = colorsUsed == 0 ? full : colorsUsed;
+            // A table longer than the depth can index is cut to the entries
+            // an index can reach; the pixels then lie past those entries
+            // (the original platform's loader reads such files too).
+            const std::uint32_t count = (colorsUsed == 0 || colorsUsed > full) ? full : colorsUsed;
             tableEnd = tableStart + 4ull * count;
             if (tableEnd > size) return std::nullopt;
             image.colors.resize(count);
@@ -157,8 +282,23 @@ std::optional<BmpImage> DecodeBmp(std::span<const std::uint8_t> data) {
     const std::uint64_t stride = (static_cast<std::uint64_t>(image.width) * bits + 31) / 32 * 4;
     const std::uint64_t total = stride * static_cast<std::uint64_t>(image.height);
     if (stride > INT32_MAX || total > INT32_MAX) return std::nullopt;
-    if (total > size - offBits) return std::nullopt;
     image.stride = static_cast<std::uint32_t>(stride);
+    if (compression == BI_RLE8 || compression == BI_RLE4) {
+        // The stream runs to the end of the file; what follows its
+        // end-of-bitmap is ignored.
+        const std::span<const std::uint8_t> stream =
+            data.subspan(static_cast<std::size_t>(offBits));
+        if (total > kRleGrowth * stream.size() + kRleAllowance) return std::nullopt;
+        image.decoded.reset(static_cast<std::uint8_t*>(std::calloc(total, 1)));
+        if (!image.decoded) return std::nullopt;
+        IndexRows rows(image.decoded.get(), static_cast<std::uint32_t>(image.width),
+                       static_cast<std::uint32_t>(image.height), image.stride,
+                       compression == BI_RLE4);
+        if (!DecodeRle(stream, rows, compression == BI_RLE4)) return std::nullopt;
+        image.rows = {image.decoded.get(), static_cast<std::size_t>(total)};
+        return image;
+    }
+    if (total > size - offBits) return std::nullopt;
     image.rows = data.subspan(static_cast<std::size_t>(offBits), static_cast<std::size_t>(total));
     return image;
 }

@@ -1,10 +1,13 @@
 // BMP decoding: file bytes to a description, the pixel rows exactly as the
-// file stores them and the colour table. No GDI state, so the fuzzer and the
-// tests call it directly; LoadImageA builds its DIB section from the result.
+// file stores them (run-length files: as they decode) and the colour table.
+// No GDI state, so the fuzzer and the tests call it directly; LoadImageA
+// builds its DIB section from the result.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -13,31 +16,45 @@
 
 namespace ziru::platform {
 
+struct FreeBytes {
+    void operator()(std::uint8_t* bytes) const { std::free(bytes); }
+};
+
 struct BmpImage {
     std::int32_t width = 0;   // > 0
     std::int32_t height = 0;  // > 0: the number of rows
     bool topDown = false;     // the first stored row is the top row
     std::uint16_t bitCount = 0;
-    // BI_RGB or BI_BITFIELDS; for 16 and 32 bits the masks in effect either
-    // way (BI_RGB: 5-5-5 and 8-8-8).
+    // The file's compression: BI_RGB, BI_BITFIELDS (16 and 32 bits), BI_RLE8
+    // (8 bits) or BI_RLE4 (4 bits). For 16 and 32 bits the masks in effect
+    // either way (BI_RGB: 5-5-5 and 8-8-8).
     DWORD compression = BI_RGB;
     DWORD redMask = 0, greenMask = 0, blueMask = 0;
     // Bytes per stored row: width x bits rounded up to 4 bytes.
     std::uint32_t stride = 0;
     // 1, 4 and 8 bits: the file's colour table (the 3-byte entries of the
-    // core header widened, reserved 0).
+    // core header widened, reserved 0), at most 2^bits entries.
     std::vector<RGBQUAD> colors;
-    // stride x height bytes inside the decoded buffer, in file order.
+    // stride x height bytes in stored order: inside the bytes given for an
+    // uncompressed file, inside DECODED for a run-length one.
     std::span<const std::uint8_t> rows;
+    // The rows a run-length stream decoded to (zeroed where the stream set
+    // nothing, which is colour index 0); null for uncompressed files. Owning
+    // it makes the image move-only, so ROWS never points into a copy.
+    std::unique_ptr<std::uint8_t[], FreeBytes> decoded;
 };
 
 // Headers of 12 (core), 40, 52, 56, 108 and 124 bytes; 1, 4, 8, 16, 24 and
-// 32 bits; BI_RGB, and BI_BITFIELDS for 16 and 32 bits; bottom-up and
-// top-down rows. Empty for anything malformed or unsupported (RLE among
-// them): bad magic, truncated headers, table or pixels, a pixel offset
-// inside the headers or past the end, zero or negative width, zero height or
-// INT_MIN, planes other than 1, overlapping or broken masks, row sizes that
-// overflow. Never reads outside DATA.
+// 32 bits; BI_RGB, BI_BITFIELDS for 16 and 32 bits, BI_RLE8 for 8 bits and
+// BI_RLE4 for 4 bits; bottom-up and top-down rows (run-length files only
+// bottom-up, as the format defines them). A colour table longer than the
+// depth needs is cut to its first 2^bits entries. Empty for anything
+// malformed or unsupported: bad magic, truncated headers, table or pixels, a
+// pixel offset inside the headers or past the end, zero or negative width,
+// zero height or INT_MIN, planes other than 1, overlapping or broken masks,
+// row sizes that overflow, a run-length stream that ends before its picture
+// does or that would decode to far more bytes than it holds (see bmp.cpp).
+// Never reads outside DATA and never writes outside the decoded rows.
 std::optional<BmpImage> DecodeBmp(std::span<const std::uint8_t> data);
 
 }  // namespace ziru::platform

@@ -20,7 +20,9 @@ namespace ziru::platform {
 // region the window manager owns; stock objects are kept and give TRUE.
 BOOL DeleteObject(HGDIOBJ object);
 // Bitmaps: fills a BITMAP when SIZE is at least sizeof(BITMAP) and returns
-// sizeof(BITMAP); with OUT null returns the size needed. Palettes: the entry
+// sizeof(BITMAP), or a DIBSECTION (header and colour masks too) when SIZE is
+// at least sizeof(DIBSECTION) and returns that; with OUT null returns
+// sizeof(BITMAP). Palettes: the entry
 // count as a WORD. 0 for anything else.
 int GetObjectA(HGDIOBJ object, int size, void* out);
 

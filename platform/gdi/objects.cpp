@@ -175,8 +175,36 @@ int GetObjectA(HGDIOBJ object, int size, void* out) {
         description.bmPlanes = 1;
         description.bmBitsPixel = bitmap->bitCount;
         description.bmBits = bitmap->bits.get();
-        std::memcpy(out, &description, sizeof description);
-        return kSize;
+        if (size < static_cast<int>(sizeof(DIBSECTION))) {
+            std::memcpy(out, &description, sizeof description);
+            return kSize;
+        }
+        // Every bitmap here is a DIB section: asked for the larger record,
+        // it tells its header and masks too.
+        DIBSECTION section;
+        section.dsBm = description;
+        BITMAPINFOHEADER& header = section.dsBmih;
+        header.biSize = sizeof(BITMAPINFOHEADER);
+        header.biWidth = bitmap->width;
+        header.biHeight = bitmap->topDown ? -bitmap->height : bitmap->height;
+        header.biPlanes = 1;
+        header.biBitCount = bitmap->bitCount;
+        header.biSizeImage = bitmap->stride * static_cast<DWORD>(bitmap->height);
+        header.biClrUsed = static_cast<DWORD>(bitmap->colors.size());
+        if (bitmap->bitCount == 16 || bitmap->bitCount == 32) {
+            section.dsBitfields[0] = bitmap->redMask;
+            section.dsBitfields[1] = bitmap->greenMask;
+            section.dsBitfields[2] = bitmap->blueMask;
+            const bool plain = bitmap->bitCount == 16
+                                   ? bitmap->redMask == 0x7C00 && bitmap->greenMask == 0x03E0 &&
+                                         bitmap->blueMask == 0x001F
+                                   : bitmap->redMask == 0x00FF0000 &&
+                                         bitmap->greenMask == 0x0000FF00 &&
+                                         bitmap->blueMask == 0x000000FF;
+            header.biCompression = plain ? BI_RGB : BI_BITFIELDS;
+        }
+        std::memcpy(out, &section, sizeof section);
+        return static_cast<int>(sizeof section);
     }
     if (const PaletteObject* palette = std::get_if<PaletteObject>(&entry->object)) {
         if (!out) return static_cast<int>(sizeof(WORD));

@@ -310,7 +310,9 @@ void CompositeLayers(HWND top, HGLRC context, const SavedPicture* background) {
         glEnd();
     }
     if (bar != nullptr) {
-        DrawSurface(top.value | kBarKey, *bar, RECT{}, 0, 0, width, height, context, view.limit);
+        const RECT area = MenuBarScreenRect(*w);
+        DrawSurface(top.value | kBarKey, *bar, RECT{}, area.left - view.origin.x,
+                    area.top - view.origin.y, width, height, context, view.limit);
     }
     DrawChildren(*w, view, context);
 

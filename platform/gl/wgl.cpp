@@ -57,7 +57,8 @@ void InstallDestroyHook() {
     installed = true;
     detail::SetNativeDestroyHook([](detail::Window& w) {
         const backend::GlAttributes* format = FormatAttributes(w.pixelFormat);
-        if (format != nullptr && Contexts().size() > 0) backend::ParkContexts(w.native, *format);
+        if (format != nullptr && Contexts().size() > 0)
+            backend::Get().parkContexts(w.native, *format);
     });
     // A menu loop holds up the program's frame loop: the menus are
     // composited over the last picture and swapped here instead.
@@ -66,7 +67,7 @@ void InstallDestroyHook() {
         detail::Window* w = WindowOf(current.dc);
         if (!current.context || w == nullptr || w->handle != top || w->native == nullptr) return;
         detail::KeepPictureDuringMenu(top, current.context, phase);
-        if (phase == detail::MenuLoopPhase::Refresh) backend::SwapWindow(w->native);
+        if (phase == detail::MenuLoopPhase::Refresh) backend::Get().swapWindow(w->native);
     });
 }
 
@@ -84,7 +85,7 @@ int AddFormat(const backend::GlAttributes& attributes) {
 int ChoosePixelFormat(HDC dc, const PIXELFORMATDESCRIPTOR* pfd) {
     if (pfd == nullptr || WindowOf(dc) == nullptr) return 0;
     for (const backend::GlAttributes& rung : detail::FormatLadder(*pfd)) {
-        if (backend::ProbeGlAttributes(rung)) return AddFormat(rung);
+        if (backend::Get().probeGlAttributes(rung)) return AddFormat(rung);
     }
     return 0;
 }
@@ -96,6 +97,8 @@ BOOL SetPixelFormat(HDC dc, int format, const PIXELFORMATDESCRIPTOR* /*pfd*/) {
     InstallDestroyHook();
     if (!detail::RecreateNativeForGl(*w, *attributes)) return FALSE;
     w->pixelFormat = format;
+    // The native window is final now: a shown window may appear.
+    detail::ShowDueNativeWindows();
     return TRUE;
 }
 
@@ -134,7 +137,7 @@ int DescribePixelFormat(HDC /*dc*/, int format, UINT size, PIXELFORMATDESCRIPTOR
 HGLRC wglCreateContext(HDC dc) {
     detail::Window* w = WindowOf(dc);
     if (w == nullptr || w->pixelFormat == 0 || w->native == nullptr) return HGLRC();
-    const backend::NativeContext native = backend::CreateGlContext(w->native);
+    const backend::NativeContext native = backend::Get().createGlContext(w->native);
     if (native == nullptr) return HGLRC();
     return HGLRC(Contexts().Add(Context{native, w->handle}));
 }
@@ -142,14 +145,14 @@ HGLRC wglCreateContext(HDC dc) {
 BOOL wglMakeCurrent(HDC dc, HGLRC context) {
     Current& current = CurrentState();
     if (!context) {
-        backend::MakeCurrent(nullptr, nullptr);
+        backend::Get().makeCurrent(nullptr, nullptr);
         current = Current{};
         return TRUE;
     }
     Context* found = Contexts().Find(context.value);
     detail::Window* w = WindowOf(dc);
     if (found == nullptr || w == nullptr || w->native == nullptr) return FALSE;
-    if (!backend::MakeCurrent(w->native, found->native)) return FALSE;
+    if (!backend::Get().makeCurrent(w->native, found->native)) return FALSE;
     current = Current{dc, context};
     return TRUE;
 }
@@ -158,10 +161,10 @@ BOOL wglDeleteContext(HGLRC context) {
     Context* found = Contexts().Find(context.value);
     if (found == nullptr) return FALSE;
     if (CurrentState().context == context) wglMakeCurrent(HDC(), HGLRC());
-    backend::DeleteGlContext(found->native);
+    backend::Get().deleteGlContext(found->native);
     Contexts().Remove(context.value);
     detail::ForgetContextTextures(context);
-    if (Contexts().size() == 0) backend::ReleaseParking();
+    if (Contexts().size() == 0) backend::Get().releaseParking();
     return TRUE;
 }
 
@@ -177,7 +180,7 @@ BOOL SwapBuffers(HDC dc) {
     detail::Window* w = WindowOf(dc);
     if (w == nullptr || w->native == nullptr || w->pixelFormat == 0) return FALSE;
     detail::CompositeChildren(w->handle, CurrentState().context);
-    return backend::SwapWindow(w->native) ? TRUE : FALSE;
+    return backend::Get().swapWindow(w->native) ? TRUE : FALSE;
 }
 
 }  // namespace ziru::platform

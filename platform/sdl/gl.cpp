@@ -106,4 +106,14 @@ void ReleaseParking() {
     Parking() = nullptr;
 }
 
+void AddGl(backend::Backend& table) {
+    table.probeGlAttributes = ProbeGlAttributes;
+    table.createGlContext = CreateGlContext;
+    table.makeCurrent = MakeCurrent;
+    table.deleteGlContext = DeleteGlContext;
+    table.swapWindow = SwapWindow;
+    table.parkContexts = ParkContexts;
+    table.releaseParking = ReleaseParking;
+}
+
 }  // namespace ziru::platform::sdl

@@ -1,4 +1,4 @@
-// The SDL backend's table for the core's seam.
+// The SDL backend's table for the core's seam, gathered from its files.
 #include "platform/sdl/sdl.h"
 
 #include "platform/sdl/internal.h"
@@ -7,18 +7,19 @@ namespace ziru::platform::sdl {
 
 namespace {
 
-constexpr backend::Backend kTable{
-    EnsureVideo,         VideoStarted,     DriverName,        ScreenSize,      CreateNativeWindow,
-    DestroyNativeWindow, ShowNativeWindow, PlaceNativeWindow, SetNativeTitle,  PumpEvents,
-    WaitEvents,          CaptureMouse,     WarpMouse,         GlobalMouse,     CreateSystemCursor,
-    CreateColorCursor,   ShowCursorShape,  ProbeGlAttributes, CreateGlContext, MakeCurrent,
-    DeleteGlContext,     SwapWindow,       ParkContexts,      ReleaseParking,  ShowMessageBox,
-};
+backend::Backend MakeTable() {
+    backend::Backend table{};
+    AddVideo(table);
+    AddGl(table);
+    AddMessageBoxes(table);
+    return table;
+}
 
 }  // namespace
 
 bool InstallBackend() {
-    if (backend::Installed() == nullptr) backend::Install(&kTable);
+    static const backend::Backend table = MakeTable();
+    backend::Install(&table);
     return true;
 }
 

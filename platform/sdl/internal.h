@@ -1,12 +1,11 @@
-// The SDL backend's own functions, one for each operation of the core's
-// seam (platform/core/backend.h, where their contracts are), shared by the
-// backend's files and gathered into its table in install.cpp.
+// What the SDL backend's files share: each file fills its part of the
+// core's seam table (platform/core/backend.h, where the operations'
+// contracts are), and a few helpers cross between them.
 #pragma once
 
 #include <SDL.h>
 
 #include <cstdint>
-#include <string>
 
 #include "platform/core/backend.h"
 
@@ -18,45 +17,30 @@ using backend::NativeCursor;
 using backend::NativeWindow;
 using backend::WindowSpec;
 
-// ===== Video, windows, input, cursors (video.cpp) ==========================
+// Each fills the entries of TABLE that its file implements.
+void AddVideo(backend::Backend& table);         // video.cpp: video, windows, input, cursors
+void AddGl(backend::Backend& table);            // gl.cpp: pixel formats, contexts, swap
+void AddMessageBoxes(backend::Backend& table);  // messagebox.cpp
 
+// Starts the video driver once (the seam's ensureVideo).
 bool EnsureVideo();
-bool VideoStarted();
-std::string DriverName();
-bool ScreenSize(int* width, int* height);
-NativeWindow* CreateNativeWindow(const WindowSpec& spec);
-void DestroyNativeWindow(NativeWindow* window);
-void ShowNativeWindow(NativeWindow* window, bool show);
-void PlaceNativeWindow(NativeWindow* window, int x, int y, int width, int height);
-void SetNativeTitle(NativeWindow* window, const std::string& title);
-void PumpEvents();
-void WaitEvents(int ms);
-void CaptureMouse(bool on);
-bool WarpMouse(int x, int y);
-bool GlobalMouse(int* x, int* y);
-NativeCursor* CreateSystemCursor(std::uint32_t id);
-NativeCursor* CreateColorCursor(const std::uint32_t* pixels, int width, int height, int hotX,
-                                int hotY);
-void ShowCursorShape(NativeCursor* cursor);
 // The SDL window behind a native window (null for null).
 SDL_Window* SdlWindow(NativeWindow* window);
-
-// ===== OpenGL (gl.cpp) =====================================================
-
 // Sets every SDL GL attribute for the next window made.
 void ApplyGlAttributes(const GlAttributes& gl);
-bool ProbeGlAttributes(const GlAttributes& attributes);
-NativeContext CreateGlContext(NativeWindow* window);
-bool MakeCurrent(NativeWindow* window, NativeContext context);
-void DeleteGlContext(NativeContext context);
-bool SwapWindow(NativeWindow* window);
-void ParkContexts(NativeWindow* window, const GlAttributes& attributes);
-void ReleaseParking();
-
-// ===== Message boxes (messagebox.cpp) and keys (keys.cpp) ==================
-
-int ShowMessageBox(HWND owner, const std::string& text, const std::string& caption, UINT type);
-// The virtual-key code of an SDL keycode; 0 for keys without one.
-UINT VirtualKeyFromSdl(std::int32_t keycode);
+// A message box's button labels in one language (UTF-8).
+struct ButtonLabels {
+    const char* language;  // the first two letters of a locale name
+    const char* yes;
+    const char* no;
+    const char* ok;
+    const char* cancel;
+};
+// The labels for a locale name ("it_IT.UTF-8"); English for null and for
+// languages without labels of their own.
+const ButtonLabels& LabelsForLocale(const char* name);
+// The virtual-key code of an SDL keycode and scancode; 0 for keys without
+// one.
+UINT VirtualKeyFromSdl(std::int32_t keycode, int scancode = 0);
 
 }  // namespace ziru::platform::sdl

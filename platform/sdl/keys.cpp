@@ -33,9 +33,30 @@ constexpr KeyPair kNamedKeys[] = {
     {SDLK_RIGHTBRACKET, 0xDD}, {SDLK_QUOTE, 0xDE},
 };
 
+// Keys of non-US layouts report the Latin-1 letter they give as their
+// keycode; the original platform gives them the OEM codes of its own
+// layouts (Italian: \xE8 VK_OEM_1, \xF2 VK_OEM_3, \xE0 VK_OEM_7, \xF9
+// VK_OEM_2, \xEC VK_OEM_6; German: \xFC VK_OEM_1, \xF6 VK_OEM_3, \xE4
+// VK_OEM_7, \xDF VK_OEM_4; Spanish: \xF1 VK_OEM_3, \xE7 VK_OEM_2).
+constexpr KeyPair kLatinKeys[] = {
+    {0xE8, 0xBA}, {0xF2, 0xC0}, {0xE0, 0xDE}, {0xF9, 0xBF}, {0xEC, 0xDD}, {0xFC, 0xBA},
+    {0xF6, 0xC0}, {0xE4, 0xDE}, {0xDF, 0xDB}, {0xF1, 0xC0}, {0xE7, 0xBF},
+};
+
 }  // namespace
 
-UINT VirtualKeyFromSdl(std::int32_t keycode) {
+UINT VirtualKeyFromSdl(std::int32_t keycode, int scancode) {
+    // The top row gives its digit's code on every layout (AZERTY's \xE9,
+    // \xE8, \xE7 and \xE0 keys included), as on the original platform.
+    if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_9) {
+        return static_cast<UINT>('1' + scancode - SDL_SCANCODE_1);
+    }
+    if (scancode == SDL_SCANCODE_0) return '0';
+    if (keycode >= 0xA0 && keycode <= 0xFF) {
+        for (const KeyPair& pair : kLatinKeys) {
+            if (pair.sdl == keycode) return pair.vk;
+        }
+    }
     if (keycode >= SDLK_a && keycode <= SDLK_z) return static_cast<UINT>(0x41 + keycode - SDLK_a);
     if (keycode >= SDLK_0 && keycode <= SDLK_9) return static_cast<UINT>(0x30 + keycode - SDLK_0);
     if (keycode >= SDLK_F1 && keycode <= SDLK_F12)

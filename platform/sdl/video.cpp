@@ -8,12 +8,17 @@
 
 #include "platform/core/input.h"
 #include "platform/sdl/internal.h"
+#include "platform/sdl/x11.h"
 
 namespace ziru::platform::backend {
 
 struct NativeWindow {
     SDL_Window* window = nullptr;
     HWND owner;
+    // A window manager frames the window with these extents (left, top,
+    // right, bottom); placing it then puts the frame's corner.
+    bool managed = false;
+    RECT extents;
 };
 
 struct NativeCursor {
@@ -38,18 +43,54 @@ bool Set(const char* name) {
     return value != nullptr && value[0] != '\0';
 }
 
-// The driver to ask for: the one named, else the display present, else
-// offscreen rendering.
+// The driver to ask for: the one named, else the display present; null
+// when there is none. X11 wins where both displays are set: Debian 12's
+// SDL 2.26 itself crashes starting on some Wayland compositors, and
+// XWayland serves the same desktop.
 const char* ChooseDriver() {
     if (Set("SDL_VIDEODRIVER")) return std::getenv("SDL_VIDEODRIVER");
     if (Set("DISPLAY")) return "x11";
     if (Set("WAYLAND_DISPLAY")) return "wayland";
-    return "offscreen";
+    return nullptr;
 }
 
 bool StartDriver(const char* driver) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
-    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    // The click that activates a window reaches it, as on the original
+    // platform; a window covering the screen stays when focus goes.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) x11::KeepXErrorsNonFatal();
+    return true;
+}
+
+bool IsX11() {
+    const char* name = SDL_GetCurrentVideoDriver();
+    return name != nullptr && SDL_strcmp(name, "x11") == 0;
+}
+
+// WM_NAME for tools that read only the legacy name: UTF-8 down to
+// Latin-1, anything beyond it as '?'.
+void SetLegacyName(SDL_Window* window, const std::string& utf8) {
+    if (!IsX11()) return;
+    std::string latin1;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        unsigned code = c;
+        int length = 1;
+        if (c >= 0xF0) {
+            length = 4;
+        } else if (c >= 0xE0) {
+            length = 3;
+        } else if (c >= 0xC0) {
+            length = 2;
+            code = ((c & 0x1Fu) << 6) | (i + 1 < utf8.size() ? utf8[i + 1] & 0x3F : 0);
+        }
+        latin1.push_back(length <= 2 && code <= 0xFF ? static_cast<char>(code) : '?');
+        i += static_cast<std::size_t>(length);
+    }
+    x11::SetLegacyName(window, latin1);
 }
 
 HWND OwnerOf(Uint32 windowId) {
@@ -93,29 +134,35 @@ void ReportButton(const SDL_MouseButtonEvent& e) {
 
 void ReportKey(const SDL_KeyboardEvent& e) {
     const HWND owner = OwnerOf(e.windowID);
-    const UINT vk = VirtualKeyFromSdl(e.keysym.sym);
-    if (owner && vk != 0) input::Key(owner, vk, e.type == SDL_KEYDOWN);
+    const UINT vk = VirtualKeyFromSdl(e.keysym.sym, e.keysym.scancode);
+    // A Latin-1 keycode is the letter the key gives, the same byte in
+    // Windows-1252.
+    const UINT character =
+        e.keysym.sym >= 0xA0 && e.keysym.sym <= 0xFF ? static_cast<UINT>(e.keysym.sym) : 0;
+    if (owner && vk != 0) input::Key(owner, vk, e.type == SDL_KEYDOWN, character);
 }
 
 }  // namespace
 
 // ===== Video ===============================================================
 
+std::string DriverName();
+
 bool EnsureVideo() {
     if (State() != VideoState::NotTried) return State() == VideoState::Started;
     const char* driver = ChooseDriver();
-    bool started = StartDriver(driver);
-    // A display that cannot be opened: draw offscreen rather than not at all.
-    if (!started && !Set("SDL_VIDEODRIVER")) {
-        std::fprintf(stderr, "ziru: cannot use the %s display (%s)\n", driver, SDL_GetError());
-        started = StartDriver("offscreen");
-    }
+    // No silent fallback to offscreen rendering: a window nobody can see
+    // is a failure to say, not a success.
+    const bool started = driver != nullptr && StartDriver(driver);
     State() = started ? VideoState::Started : VideoState::Failed;
-    if (!started) {
-        std::fprintf(stderr, "ziru: no video driver (%s)\n", SDL_GetError());
-    } else if (!Set("SDL_VIDEODRIVER") && DriverName() == "offscreen") {
+    if (driver == nullptr) {
         std::fprintf(stderr,
-                     "ziru: no display found: windows are invisible (offscreen rendering)\n");
+                     "ziru: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                     "SDL_VIDEODRIVER=offscreen draws without one\n");
+    } else if (!started) {
+        std::fprintf(stderr, "ziru: cannot use the %s display (%s)\n", driver, SDL_GetError());
+    } else if (DriverName() == "offscreen") {
+        std::fprintf(stderr, "ziru: offscreen rendering: windows are invisible\n");
     }
     return started;
 }
@@ -150,8 +197,14 @@ NativeWindow* CreateNativeWindow(const WindowSpec& spec) {
     SDL_Window* window =
         SDL_CreateWindow(spec.title.c_str(), spec.x, spec.y, spec.width, spec.height, flags);
     if (window == nullptr) return nullptr;
-    auto* native = new NativeWindow{window, spec.owner};
+    auto* native = new NativeWindow{window, spec.owner, false, RECT{}};
     SDL_SetWindowData(window, "ziru", native);
+    SetLegacyName(window, spec.title);
+    // Where a window manager runs, its full-screen state keeps panels and
+    // docks below; without one the window's own size covers the screen.
+    if (spec.fullscreen && x11::ManagerRuns(window)) {
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
     return native;
 }
 
@@ -170,12 +223,38 @@ void ShowNativeWindow(NativeWindow* window, bool show) {
 }
 
 void PlaceNativeWindow(NativeWindow* window, int x, int y, int width, int height) {
-    SDL_SetWindowPosition(window->window, x, y);
+    if (SDL_GetWindowFlags(window->window) & SDL_WINDOW_FULLSCREEN) return;
     SDL_SetWindowSize(window->window, width, height);
+    if (window->managed) {
+        x11::MoveFrameTo(window->window, x - window->extents.left, y - window->extents.top);
+    } else {
+        SDL_SetWindowPosition(window->window, x, y);
+    }
 }
 
 void SetNativeTitle(NativeWindow* window, const std::string& title) {
     SDL_SetWindowTitle(window->window, title.c_str());
+    SetLegacyName(window->window, title);
+}
+
+void SetNativeIcon(NativeWindow* window, const std::uint32_t* pixels, int width, int height) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint32_t*>(pixels), width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) return;
+    SDL_SetWindowIcon(window->window, surface);
+    SDL_FreeSurface(surface);
+}
+
+bool FrameExtents(NativeWindow* window, RECT* extents) {
+    if (window == nullptr || !IsX11() || !x11::ManagerRuns(window->window)) return false;
+    RECT found{};
+    // A window in the full-screen state has no frame.
+    const bool fullscreen = (SDL_GetWindowFlags(window->window) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (!fullscreen && !x11::FrameExtents(window->window, 1000, &found)) return false;
+    window->managed = true;
+    window->extents = found;
+    *extents = found;
+    return true;
 }
 
 SDL_Window* SdlWindow(NativeWindow* window) {
@@ -294,6 +373,28 @@ NativeCursor* CreateColorCursor(const std::uint32_t* pixels, int width, int heig
 
 void ShowCursorShape(NativeCursor* cursor) {
     if (cursor != nullptr) SDL_SetCursor(cursor->cursor);
+}
+
+void AddVideo(backend::Backend& table) {
+    table.ensureVideo = EnsureVideo;
+    table.videoStarted = VideoStarted;
+    table.driverName = DriverName;
+    table.screenSize = ScreenSize;
+    table.createNativeWindow = CreateNativeWindow;
+    table.destroyNativeWindow = DestroyNativeWindow;
+    table.showNativeWindow = ShowNativeWindow;
+    table.placeNativeWindow = PlaceNativeWindow;
+    table.setNativeTitle = SetNativeTitle;
+    table.frameExtents = FrameExtents;
+    table.setNativeIcon = SetNativeIcon;
+    table.pumpEvents = PumpEvents;
+    table.waitEvents = WaitEvents;
+    table.captureMouse = CaptureMouse;
+    table.warpMouse = WarpMouse;
+    table.globalMouse = GlobalMouse;
+    table.createSystemCursor = CreateSystemCursor;
+    table.createColorCursor = CreateColorCursor;
+    table.showCursorShape = ShowCursorShape;
 }
 
 }  // namespace ziru::platform::sdl

@@ -6,61 +6,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <new>
-
 #include "platform/core/input.h"
 #include "platform/win.h"
 #include "scene.h"
+#include "support/counting_new.h"
 #include "window/window.h"
-
-namespace {
-
-bool counting = false;
-long allocations = 0;
-
-// Every form of the global allocation functions goes through one counter and
-// malloc, so that whatever allocates (our code, or the GL driver's C++ parts)
-// is counted and every delete matches its new.
-void* Allocate(std::size_t size) {
-    if (counting) ++allocations;
-    return std::malloc(size == 0 ? 1 : size);
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (void* p = Allocate(size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    if (void* p = Allocate(size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    return Allocate(size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    return Allocate(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -118,11 +68,12 @@ TEST(FrameLoop, RunsWithoutHeapAllocation) {
     int n = 0;
     for (; n < 240; ++n) Frame(n);
 
-    counting = true;
+    test::CountAllocations(true);
+    const long long before = test::Allocations();
     for (; n < 600; ++n) Frame(n);
-    counting = false;
+    test::CountAllocations(false);
 
-    EXPECT_EQ(allocations, 0) << "heap allocations in 360 frames with input";
+    EXPECT_EQ(test::Allocations() - before, 0) << "heap allocations in 360 frames with input";
     EXPECT_TRUE(window::ACTIVE);
     EXPECT_NE(window::YROT, 0.0f);
     EXPECT_NE(window::DEPTH, 0.0f);

@@ -1,33 +1,86 @@
 #!/bin/sh
-# The demo without a display: the question box cannot be shown (its texts go
-# to standard error, the answer is 0: full screen), scripted input ends it,
-# and the exit code is 0.
-#   offscreen_demo.sh FLAMES close|escape|many-messages
+# The demo without a display. With the offscreen driver asked for: the
+# question box cannot be shown (its texts go to standard error, the answer
+# is 0: full screen), scripted input ends it, and the exit code is 0.
+# With nothing asked for (no-display): the window cannot be made, the
+# window layer says so on standard error and the exit code is 1, at once.
+#   offscreen_demo.sh FLAMES close|escape|many-messages|no-display [GL_RECORDER]
+# GL_RECORDER, the preloadable GL call recorder, lets the many-messages case
+# follow the view's rotation frame by frame.
 set -u
 FLAMES=$1
+RECORDER=${3:-}
 case $2 in
     close) EVENTS="30:close" ;;
     escape) EVENTS="30:key:0x1B" ;;
-    # Forty inputs queued in one pump, one handled per frame, then the close box.
+    # A left press and forty inputs queued in one pump, then the close box:
+    # twenty one-pixel drags down, each followed by a key (its press, its
+    # character and its release), one message handled per frame.
     many-messages)
-        EVENTS=""
+        EVENTS="10:down:L,100,100;"
         i=1
         while [ $i -le 20 ]; do
-            EVENTS="${EVENTS}10:move:$i,$i;"
+            EVENTS="${EVENTS}10:move:100,$((100 + i));"
             EVENTS="${EVENTS}10:key:0x41;"
             i=$((i + 1))
         done
         EVENTS="${EVENTS}11:close"
         ;;
+    no-display)
+        ERR=$(mktemp)
+        trap 'rm -f "$ERR"' EXIT
+        timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$FLAMES" 2>"$ERR"
+        RC=$?
+        cat "$ERR" >&2
+        [ $RC -eq 1 ] || { echo "FAIL: exit code $RC, expected 1" >&2; exit 1; }
+        grep -qx 'Error: Impossibile creare la finestra per la rispettiva applicazione!' "$ERR" ||
+            { echo "FAIL: no window-creation message" >&2; exit 1; }
+        echo "PASS $2"
+        exit 0
+        ;;
     *) echo "unknown case $2" >&2; exit 2 ;;
 esac
 
 ERR=$(mktemp)
-trap 'rm -f "$ERR"' EXIT
-env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ZIRU_TEST_EVENTS="$EVENTS" "$FLAMES" 2>"$ERR"
+CALLS=$(mktemp)
+trap 'rm -f "$ERR" "$CALLS"' EXIT
+if [ "$2" = many-messages ] && [ -n "$RECORDER" ]; then
+    # The recorder is not built with the sanitizers: let it load first.
+    env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen ZIRU_TEST_EVENTS="$EVENTS" \
+        ZIRU_GL_LOG="$CALLS" ZIRU_GL_LOG_CALLS=glClear,glRotatef LD_PRELOAD="$RECORDER" \
+        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" "$FLAMES" 2>"$ERR"
+else
+    env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen ZIRU_TEST_EVENTS="$EVENTS" "$FLAMES" 2>"$ERR"
+fi
 RC=$?
 cat "$ERR" >&2
 [ $RC -eq 0 ] || { echo "FAIL: exit code $RC" >&2; exit 1; }
 grep -qx 'Video!: Settare lo schermo intero?  ' "$ERR" || { echo "FAIL: no question" >&2; exit 1; }
 grep -q 'windows are invisible' "$ERR" || { echo "FAIL: no offscreen notice" >&2; exit 1; }
+if [ "$2" = many-messages ] && [ -n "$RECORDER" ]; then
+    # Each frame starts with the loop's glClear(GL_COLOR_BUFFER_BIT); its
+    # second rotation is the mouse transform's XROT, up by 1 for each drag
+    # step. One message a frame: XROT climbs by at most 1 a frame, to 20,
+    # and stays 4 frames on each step between (the drag, then the key's
+    # three messages).
+    awk '
+        /^glClear\(16384\)$/ { frame++; rotation = 0; next }
+        /^glRotatef\(/ {
+            if (++rotation != 2) next
+            s = $0; sub(/^glRotatef\(/, "", s); split(s, args, ",")
+            x = args[1] + 0
+            if (frame > 1 && (x < last || x > last + 1)) {
+                printf "FAIL: XROT went from %s to %s in frame %d\n", last, x, frame; bad = 1
+            }
+            held[x]++; last = x; seen++
+        }
+        END {
+            if (seen < 80) { printf "FAIL: only %d frames drawn\n", seen; bad = 1 }
+            if (last != 20) { printf "FAIL: XROT ended at %s, not 20\n", last; bad = 1 }
+            for (k = 1; k < 20; k++) if (held[k] != 4) {
+                printf "FAIL: XROT %d held for %d frames, not 4\n", k, held[k]; bad = 1
+            }
+            exit bad
+        }' "$CALLS" >&2 || exit 1
+fi
 echo "PASS $2"

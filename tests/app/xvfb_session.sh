@@ -1,18 +1,35 @@
 #!/bin/sh
-# Inside a bare X server (no window manager): the question box appears with
-# its caption; No gives the framed 800 x 600 window (its 794 x 578 client
-# area at 3, 19), Yes the screen-covering one; Escape and Alt+F4 each end
-# the program within a second with exit code 0.
-#   xvfb_session.sh FLAMES
+# Inside an X server, bare or with a window manager (openbox): the question
+# box appears with its caption; No gives the framed 800 x 600 window with its
+# outer corner at 0, 0 (bare: the layer's own frame, its 794 x 578 client
+# area at 3, 19; with a window manager: that manager's real frame around
+# the client area), Yes a window covering the screen (with a manager in its
+# full-screen state); exactly one main window is mapped each run; Escape,
+# Alt+F4 and the close box each end the program within a few seconds with
+# exit code 0. The window carries the class icon and its title in both the
+# legacy and the EWMH name.
+#   xvfb_session.sh FLAMES MAP_WATCH bare|openbox
 set -u
 FLAMES=$1
+WATCH=$2
+MODE=$3
 TITLE="Esempio di fiamme con ZirUzodo"
 PID=""
+WATCH_PID=""
+WM_PID=""
+MAPS=$(mktemp)
+
+cleanup() {
+    [ -n "$PID" ] && kill "$PID" 2>/dev/null
+    [ -n "$WATCH_PID" ] && kill "$WATCH_PID" 2>/dev/null
+    [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null
+    rm -f "$MAPS"
+}
+trap cleanup EXIT
 
 fail() {
-    echo "FAIL: $*" >&2
-    echo "display $DISPLAY: $(xwininfo -root 2>&1 | head -n 2 | tr '\n' ' ')" >&2
-    [ -n "$PID" ] && kill "$PID" 2>/dev/null
+    echo "FAIL ($MODE): $*" >&2
+    echo "display $DISPLAY: $(xwininfo -root -tree 2>&1 | grep -v 'has no name' | head -n 20)" >&2
     exit 1
 }
 
@@ -30,38 +47,78 @@ wait_for() {
 # The box's name is a UTF8_STRING property: only xwininfo lists it.
 box_id() { xwininfo -root -tree | grep '"Video!"' | head -n 1 | awk '{print $1}'; }
 main_id() { xdotool search --onlyvisible --name "^$TITLE\$" 2>/dev/null | head -n 1; }
-geometry() {
-    xwininfo -id "$1" | awk -F: '/Absolute upper-left X/ {x=$2} /Absolute upper-left Y/ {y=$2}
-        /Width/ {w=$2} /Height/ {h=$2} END {gsub(/ /,"",x); gsub(/ /,"",y); gsub(/ /,"",w);
-        gsub(/ /,"",h); print x","y","w"x"h}'
+# The outer rectangle as x,y,WxH: the client window grown by the window
+# manager's frame extents (none on a bare server).
+outer() {
+    EXTENTS=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ' ')
+    xwininfo -id "$1" | awk -F: -v e="${EXTENTS:-0,0,0,0}" '
+        /Absolute upper-left X/ {x=$2} /Absolute upper-left Y/ {y=$2}
+        /Width/ {w=$2} /Height/ {h=$2}
+        END {split(e, f, ","); print (x-f[1])","(y-f[3])","(w+f[1]+f[2])"x"(h+f[3]+f[4])}'
 }
 
-# run_case ANSWER-KEY EXPECTED-GEOMETRY CLOSE-KEYS
+if [ "$MODE" = openbox ]; then
+    openbox >/dev/null 2>&1 &
+    WM_PID=$!
+    wait_for 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' 100 ||
+        fail "openbox did not start"
+fi
+"$WATCH" "$TITLE" >"$MAPS" &
+WATCH_PID=$!
+wait_for 'grep -q READY "$MAPS"' 50 || fail "map watcher did not start"
+
+SCREEN=$(xwininfo -root | awk -F: '/Width/ {w=$2} /Height/ {h=$2} END {gsub(/ /,"",w);
+    gsub(/ /,"",h); print w"x"h}')
+
+# run_case ANSWER-KEY EXPECTED-OUTER CLOSE
 run_case() {
+    BEFORE=$(grep -c MAP "$MAPS")
     "$FLAMES" &
     PID=$!
     wait_for '[ -n "$(box_id)" ]' 100 || fail "no question box"
     xdotool key --window "$(box_id)" "$1"
     wait_for '[ -n "$(main_id)" ]' 100 || fail "no window titled $TITLE after $1"
-    # The window is made once more when its pixel format is set: ask again
-    # until the final one answers.
+    W=$(main_id)
     EXPECTED=$2
-    wait_for 'GOT=$(geometry "$(main_id)" 2>/dev/null); [ "$GOT" = "$EXPECTED" ]' 30 ||
-        fail "answer $1: geometry $GOT, expected $EXPECTED"
-    # Keyboard focus comes with showing (no window manager); give the
-    # program a moment to take it from its event queue.
-    sleep 0.3
-    xdotool key $3
-    wait_for '! kill -0 $PID 2>/dev/null' 10 || fail "still running 1 s after $3"
+    # A window manager's frame may come a moment after mapping.
+    wait_for 'GOT=$(outer "$W" 2>/dev/null); [ "$GOT" = "$EXPECTED" ]' 30 ||
+        fail "answer $1: outer rectangle $GOT, expected $EXPECTED"
+    # The class icon (the standard application icon) reaches the desktop;
+    # the legacy name is a Latin-1 STRING, the EWMH one UTF-8.
+    xprop -id "$W" _NET_WM_ICON | grep -q "Icon (32 x 32)" || fail "no window icon"
+    xprop -id "$W" WM_NAME | grep -qx "WM_NAME(STRING) = \"$TITLE\"" || fail "no Latin-1 WM_NAME"
+    xprop -id "$W" _NET_WM_NAME | grep -qx "_NET_WM_NAME(UTF8_STRING) = \"$TITLE\"" ||
+        fail "no UTF-8 _NET_WM_NAME"
+    if [ "$MODE" = openbox ] && [ "$1" = Return ]; then
+        xprop -id "$W" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN ||
+            fail "full screen without the window manager's full-screen state"
+    fi
+    # Focus comes with showing; give the program a moment to take it.
+    sleep 0.5
+    case $3 in
+        closebox)
+            # Openbox's default theme: the close button ends 3 pixels from
+            # the frame's right edge, in the middle of the title bar.
+            xdotool mousemove 789 9 click 1 ;;
+        *) xdotool key "$3" ;;
+    esac
+    wait_for '! kill -0 $PID 2>/dev/null' 50 || fail "still running 5 s after $3"
     wait "$PID"
     RC=$?
     PID=""
     [ $RC -eq 0 ] || fail "exit code $RC after $3"
-    echo "PASS: answer $1, window $GOT, $3 -> exit 0"
+    MAPPED=$(($(grep -c MAP "$MAPS") - BEFORE))
+    [ "$MAPPED" -eq 1 ] || fail "$MAPPED main windows mapped, expected 1"
+    echo "PASS ($MODE): answer $1, outer $GOT, one window mapped, $3 -> exit 0"
 }
 
-run_case Escape "3,19,794x578" Escape
-run_case Escape "3,19,794x578" alt+F4
-SCREEN=$(xwininfo -root | awk -F: '/Width/ {w=$2} /Height/ {h=$2} END {gsub(/ /,"",w);
-    gsub(/ /,"",h); print (w-2)"x"(h-2)}')
-run_case Return "1,1,$SCREEN" Escape
+if [ "$MODE" = openbox ]; then
+    run_case Escape "0,0,800x600" Escape
+    run_case Escape "0,0,800x600" alt+F4
+    run_case Escape "0,0,800x600" closebox
+    run_case Return "0,0,$SCREEN" Escape
+else
+    run_case Escape "3,19,794x578" Escape
+    run_case Escape "3,19,794x578" alt+F4
+    run_case Return "0,0,$SCREEN" Escape
+fi

@@ -16,8 +16,10 @@
 
 #include "platform/gdi/internal.h"
 #include "platform/gdi/testing.h"
-#include "platform/gdi_bmp_builder.h"
 #include "runtime/runtime.h"
+#include "support/bmp_writer.h"
+#include "support/run_error.h"
+#include "support/scratch.h"
 
 namespace p = ziru::platform;
 using ziru::buttons::BITMAPTOREGION;
@@ -73,7 +75,8 @@ class BitmapToRegion : public testing::Test {
     }
 
     void Write(int width, int height, const Picture& picture) {
-        ASSERT_TRUE(ziru::test::WriteFile(path_, ziru::test::MakeBmp24(width, height, picture)));
+        ASSERT_TRUE(
+            ziru::test::WriteBytes(path_, ziru::fixtures::MakeBmp24(width, height, picture)));
     }
 
     std::vector<p::RECT> AllRects() const {
@@ -275,13 +278,8 @@ TEST_F(BitmapToRegion, AMissingPictureGivesZeroAndMakesNothing) {
 
 TEST_F(BitmapToRegion, TransColorAboveInt32MaxEndsWithTheRunTimeError) {
     Write(2, 2, [](int, int) { return 0u; });
-    EXPECT_EXIT(
-        {
-            dup2(2, 1);
-            BITMAPTOREGION(path_, 0x80000000u, 1);
-        },
-        testing::ExitedWithCode(ziru::runtime::RUNTIME_ERROR_EXIT_CODE),
-        "^Runtime error: range check error");
+    EXPECT_RUN_ERROR(BITMAPTOREGION(path_, 0x80000000u, 1),
+                     "Runtime error: range check error (index 2147483648 outside 0..2147483647)");
     // The largest accepted value works: its top byte takes no part.
     const p::HRGN region = BITMAPTOREGION(path_, 0x7FFFFFFFu, 0);
     ASSERT_TRUE(region);

@@ -21,6 +21,8 @@
 #include "platform/gdi/testing.h"
 #include "platform/gl/testing.h"
 #include "platform/win.h"
+#include "support/bmp_writer.h"
+#include "support/scratch.h"
 #include "tests/platform/core_support.h"
 
 namespace {
@@ -45,37 +47,10 @@ constexpr std::uint32_t kHover = 0x00C000;
 constexpr std::uint32_t kPressed = 0x0000C0;
 
 void WriteBmp(const std::string& name, std::uint32_t colour) {
-    std::vector<std::uint8_t> b = {'B', 'M'};
-    auto put32 = [&](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-    };
-    auto put16 = [&](std::uint32_t v) {
-        b.push_back(static_cast<std::uint8_t>(v));
-        b.push_back(static_cast<std::uint8_t>(v >> 8));
-    };
-    const std::uint32_t stride = (kW * 3 + 3) / 4 * 4;
-    put32(54 + stride * kH);
-    put32(0);
-    put32(54);
-    put32(40);
-    put32(kW);
-    put32(kH);
-    put16(1);
-    put16(24);
-    for (int i = 0; i < 6; ++i) put32(0);
-    for (int y = kH - 1; y >= 0; --y) {
-        for (int x = 0; x < kW; ++x) {
-            const std::uint32_t c = Transparent(x, y) ? 0xFF00FF : colour;
-            b.push_back(static_cast<std::uint8_t>(c));
-            b.push_back(static_cast<std::uint8_t>(c >> 8));
-            b.push_back(static_cast<std::uint8_t>(c >> 16));
-        }
-        b.resize(b.size() + stride - kW * 3, 0);
-    }
-    std::FILE* f = std::fopen(name.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    std::fwrite(b.data(), 1, b.size(), f);
-    std::fclose(f);
+    ASSERT_TRUE(
+        ziru::test::WriteBytes(name, ziru::fixtures::MakeBmp24(kW, kH, [colour](int x, int y) {
+                                   return Transparent(x, y) ? 0xFF00FFu : colour;
+                               })));
 }
 
 // A folder with the prefixes "all" (three pictures), "nohover" (no H) and
@@ -230,6 +205,83 @@ TEST_F(HoverButton, CreationLoadsPicturesPlacesAndShapesTheButton) {
     EXPECT_FALSE(PtInRegion(kept, 9, 1));
     // Three pictures with a palette each, three contexts, two regions.
     EXPECT_EQ(detail::GdiObjectCount(), gdiBefore + 11);
+}
+
+// The colours of the picture in a picture context, top row first.
+std::vector<std::uint32_t> PictureColours(HDC picture) {
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = kW;
+    info.bmiHeader.biHeight = -kH;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    const HBITMAP target = CreateDIBSection(HDC(), &info, DIB_RGB_COLORS, &bits, 0, 0);
+    const HDC to = CreateCompatibleDC(HDC());
+    const HGDIOBJ old = SelectObject(to, AsObject(target));
+    EXPECT_TRUE(BitBlt(to, 0, 0, kW, kH, picture, 0, 0, SRCCOPY));
+    std::vector<std::uint32_t> colours(static_cast<const std::uint32_t*>(bits),
+                                       static_cast<const std::uint32_t*>(bits) + kW * kH);
+    SelectObject(to, old);
+    DeleteDC(to);
+    DeleteObject(AsObject(target));
+    return colours;
+}
+
+// Run-length pictures of both depths, asked for as "\xE8Rle" + "N.BMP"
+// (Windows-1252 e grave) where the disk holds "\xC3\x88RLEn.bmp" (UTF-8,
+// upper case E grave, other letter cases): index 0 is magenta, so the
+// stream leaves the cut-away pixels unset; a white column proves the
+// pixels land where they belong.
+TEST_F(HoverButton, RunLengthPicturesFoundInAnotherCaseWithAnAccentedPrefix) {
+    const struct {
+        const char* letter;
+        unsigned bits;
+        std::uint32_t colour;
+    } pictures[] = {{"n", 8, kNormal}, {"h", 4, kHover}, {"p", 8, kPressed}};
+    std::vector<std::vector<std::uint32_t>> want;
+    for (const auto& pic : pictures) {
+        const auto quad = [](std::uint32_t rgb) {
+            return RGBQUAD{static_cast<BYTE>(rgb), static_cast<BYTE>(rgb >> 8),
+                           static_cast<BYTE>(rgb >> 16), 0};
+        };
+        const std::vector<RGBQUAD> table = {quad(0xFF00FF), quad(pic.colour), quad(0xFFFFFF)};
+        std::vector<std::uint8_t> indexes(kW * kH);
+        std::vector<std::uint32_t> colours(kW * kH);
+        for (int y = 0; y < kH; ++y) {
+            for (int x = 0; x < kW; ++x) {
+                const std::uint8_t index = Transparent(x, y) ? 0 : x == 5 ? 2 : 1;
+                indexes[(kH - 1 - y) * kW + x] = index;
+                colours[y * kW + x] = index == 0 ? 0xFF00FF : index == 1 ? pic.colour : 0xFFFFFF;
+            }
+        }
+        want.push_back(colours);
+        ASSERT_TRUE(
+            ziru::test::WriteBytes(PictureDir() +
+                                       "\xC3\x88"
+                                       "RLE" +
+                                       pic.letter + ".bmp",
+                                   ziru::fixtures::MakeRleBmp(indexes, kW, kH, pic.bits, table)));
+    }
+    const HWND b = MakeButton("\xE8Rle");
+    RECT r;
+    GetWindowRect(b, &r);
+    EXPECT_EQ(r.right - r.left, kW);
+    EXPECT_EQ(r.bottom - r.top, kH);
+    const HRGN kept(GetPropA(b, buttons::BUTTONRGN));
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(PtInRegion(kept, 5, 5));
+    EXPECT_FALSE(PtInRegion(kept, 1, 5));
+    EXPECT_FALSE(PtInRegion(kept, 9, 1));
+    int i = 0;
+    for (const char* name : {buttons::NORMALBMP, buttons::HOVERBMP, buttons::PRESSBMP}) {
+        SCOPED_TRACE(name);
+        const HDC picture(GetPropA(b, name));
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(PictureColours(picture), want[i++]);
+    }
+    DestroyWindow(b);
+    EXPECT_EQ(detail::GdiObjectCount(), gdiBefore);
 }
 
 TEST_F(HoverButton, DestructionRemovesEveryPropertyAndObject) {

@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "platform/gdi/testing.h"
-#include "platform/gdi_bmp_builder.h"
+#include "support/bmp_writer.h"
+#include "support/scratch.h"
 
 namespace p = ziru::platform;
 using ziru::buttons::LOADBMPFROMFILE;
@@ -43,7 +44,7 @@ TEST(LOADBMPFROMFILE, TablesBecomePalettesAndDeeperPicturesGetTheHalftonePalette
     for (const Case c : {Case{1, 2}, Case{4, 16}, Case{4, 5}, Case{8, 256}, Case{8, 3}, Case{16, 0},
                          Case{24, 0}, Case{32, 0}}) {
         SCOPED_TRACE(std::to_string(c.bits) + " bits, table of " + std::to_string(c.tableSize));
-        ziru::test::BmpLayout layout;
+        ziru::fixtures::BmpLayout layout;
         layout.width = 3;
         layout.height = 2;
         layout.bits = c.bits;
@@ -53,9 +54,9 @@ TEST(LOADBMPFROMFILE, TablesBecomePalettesAndDeeperPicturesGetTheHalftonePalette
                                                static_cast<p::BYTE>(255 - i),
                                                static_cast<p::BYTE>(i * 7), 0x55});
         }
-        layout.rows.assign(ziru::test::Stride(3, c.bits) * 2, 0);
+        layout.rows.assign(ziru::fixtures::Stride(3, c.bits) * 2, 0);
         const std::string path = testing::TempDir() + "loadbmp_case.bmp";
-        ASSERT_TRUE(ziru::test::WriteFile(path, ziru::test::MakeBmp(layout)));
+        ASSERT_TRUE(ziru::test::WriteBytes(path, ziru::fixtures::MakeBmp(layout)));
 
         p::HPALETTE PAL(0xABCDEF);
         const p::HBITMAP bitmap = LOADBMPFROMFILE(path, PAL);
@@ -93,7 +94,7 @@ TEST(LOADBMPFROMFILE, TablesBecomePalettesAndDeeperPicturesGetTheHalftonePalette
 TEST(LOADBMPFROMFILE, AFailedLoadGivesZeroAndLeavesThePaletteAlone) {
     const std::size_t objectsBefore = p::detail::GdiObjectCount();
     const std::string notBmp = testing::TempDir() + "loadbmp_not_a_bitmap.bmp";
-    ASSERT_TRUE(ziru::test::WriteFile(notBmp, {'G', 'I', 'F', '8', '9', 'a'}));
+    ASSERT_TRUE(ziru::test::WriteBytes(notBmp, {'G', 'I', 'F', '8', '9', 'a'}));
     for (const std::string& name :
          {std::string(), testing::TempDir() + "loadbmp_missing.bmp", notBmp}) {
         SCOPED_TRACE(name);

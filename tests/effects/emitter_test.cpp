@@ -17,6 +17,7 @@
 #include "effects/feedback.h"
 #include "runtime/runtime.h"
 #include "support/gl_context.h"
+#include "support/run_error.h"
 
 namespace ziru::effects {
 namespace {
@@ -161,8 +162,24 @@ TEST_F(Emitter, RespawnDropsTheCommonDrift) {
 
 TEST(EmitterDeath, AnOverflowingLifeIsARunTimeError) {
     TFX_EMISSION e{};
-    EXPECT_EXIT(e.ADDEMISSION(0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 0, 0, 0, 1, INT_MAX, true, true),
-                testing::ExitedWithCode(217), "");
+    EXPECT_RUN_ERROR(
+        e.ADDEMISSION(0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 0, 0, 0, 1, INT_MAX, true, true),
+        testing::MatchesRegex("Runtime error: arithmetic overflow \\(2147483647 \\+ [0-9]+\\)"));
+}
+
+TEST(EmitterDeath, SlotsOutsideOneToHundredAreRunTimeErrors) {
+    TFX_EMISSION e{};
+    EXPECT_EQ(&e.EMISSION[1], e.EMISSION.data());
+    EXPECT_EQ(&e.EMISSION[100], e.EMISSION.data() + 99);
+    EXPECT_RUN_ERROR(e.EMISSION[0].LIFE = 1,
+                     "Runtime error: range check error (index 0 outside 1..100)");
+    EXPECT_RUN_ERROR(e.EMISSION[101].LIFE = 1,
+                     "Runtime error: range check error (index 101 outside 1..100)");
+    // A record whose slot count was raised past the table by hand: the
+    // emitter's own walk over the slots stops at the bound.
+    e.EMISSIONGEN = 101;
+    EXPECT_RUN_ERROR(e.ADDEMISSION(0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 0, 0, 0, 1, 3, true, true),
+                     "Runtime error: range check error (index 101 outside 1..100)");
 }
 
 // ===== Render state ========================================================

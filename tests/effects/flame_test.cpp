@@ -16,6 +16,7 @@
 #include "render/render.h"
 #include "runtime/runtime.h"
 #include "support/gl_context.h"
+#include "support/glow_texture.h"
 #include "window/window.h"
 
 namespace ziru::effects {
@@ -100,32 +101,6 @@ TEST_F(Flame, FxEmissionIsAddEmission) {
 
 // ===== Picture =============================================================
 
-// A soft orange glow, brightest in the middle and transparent at the edge,
-// standing in for the flame texture.
-GLuint MakeGlowTexture() {
-    constexpr int SIZE = 32;
-    std::vector<std::uint8_t> pixels(SIZE * SIZE * 4);
-    for (int y = 0; y < SIZE; ++y) {
-        for (int x = 0; x < SIZE; ++x) {
-            const double r = std::hypot(x + 0.5 - SIZE / 2.0, y + 0.5 - SIZE / 2.0) / (SIZE / 2.0);
-            const double f = r < 1 ? (1 - r) * (1 - r) : 0;
-            std::uint8_t* p = &pixels[(y * SIZE + x) * 4];
-            p[0] = static_cast<std::uint8_t>(255 * f);
-            p[1] = static_cast<std::uint8_t>(150 * f);
-            p[2] = static_cast<std::uint8_t>(60 * f);
-            p[3] = static_cast<std::uint8_t>(255 * f);
-        }
-    }
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, SIZE, SIZE, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.data());
-    return name;
-}
-
 // Writes the picture as a binary PPM, top row first, when the environment
 // names a folder for pictures (to look at a run by eye).
 void SavePicture(const std::vector<std::uint8_t>& rgba, int width, int height, const char* name) {
@@ -165,7 +140,9 @@ TEST_F(Flame, DrawsARisingSwayingColumn) {
     // The base 15 units in front of the eye and 3 below: pixel (80, 62),
     // about 19 pixels a unit. The column rises 0.125 units a call for 31 to
     // 51 calls: up to some 6 units, or 120 pixels.
-    MakeGlowTexture();
+    // A soft orange glow with a small bright core, standing in for the flame
+    // texture.
+    test::MakeGlowTexture(32, test::GlowFalloff::Squared);
     glEnable(GL_TEXTURE_2D);
     glClearColor(0, 0, 0, 1);
     float time = 0;

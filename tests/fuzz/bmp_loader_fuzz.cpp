@@ -1,6 +1,7 @@
 // libFuzzer target for the bitmap loader: decode, build the DIB section,
 // blit it into 32-, 16- and 8-bit pictures, and check that every object made
-// is given back and that the decoded rows lie inside the input.
+// is given back and that the decoded rows lie inside the input (or, for
+// run-length files, fill their own buffer).
 #include <cstdint>
 #include <cstdlib>
 
@@ -39,8 +40,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t objectsBefore = p::detail::GdiObjectCount();
     const auto image = p::DecodeBmp({data, size});
     if (image) {
-        if (image->rows.data() < data || image->rows.data() + image->rows.size() > data + size)
+        // Uncompressed rows lie inside the input, decoded run-length rows
+        // are the image's own buffer.
+        if (image->decoded) {
+            if (image->rows.data() != image->decoded.get()) std::abort();
+        } else if (image->rows.data() < data ||
+                   image->rows.data() + image->rows.size() > data + size) {
             std::abort();
+        }
         if (image->rows.size() != static_cast<std::size_t>(image->stride) * image->height)
             std::abort();
     }

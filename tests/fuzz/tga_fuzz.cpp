@@ -2,8 +2,6 @@
 // file and loaded. Message boxes are answered silently. Inputs whose header
 // asks for an image of 4 GB or more (or an uncompressed one of 2 GB or more)
 // end the process with a run-time error by design, so they are skipped.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -11,20 +9,12 @@
 
 #include "platform/core/testing.h"
 #include "platform/win.h"
+#include "support/scratch.h"
 #include "texture/tga_reader.h"
 
 namespace tex = ziru::texture;
 
 namespace {
-
-std::string TempPath() {
-    const char* dir = std::getenv("TMPDIR");
-    std::string path = std::string(dir != nullptr ? dir : "/tmp") + "/tga_fuzz_XXXXXX";
-    int fd = mkstemp(path.data());
-    if (fd < 0) std::abort();
-    close(fd);
-    return path;
-}
 
 // True when the reader would stop the program on purpose for this header.
 bool EndsWithRunError(const std::uint8_t* data, std::size_t size) {
@@ -44,7 +34,8 @@ bool EndsWithRunError(const std::uint8_t* data, std::size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string path = TempPath();
+    // One file for the whole run, in the scratch folder that goes at exit.
+    static const std::string path = ziru::test::ScratchName("tga_fuzz", ".tga");
     static bool silenced = [] {
         ziru::platform::SetMessageBoxResponder(
             [](const ziru::platform::MessageBoxCall&) { return 1; });
@@ -53,10 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)silenced;
     if (EndsWithRunError(data, size)) return -1;
 
-    FILE* out = std::fopen(path.c_str(), "wb");
-    if (out == nullptr) std::abort();
-    if (size > 0 && std::fwrite(data, 1, size, out) != size) std::abort();
-    std::fclose(out);
+    if (!ziru::test::WriteBytes(path, {data, data + size})) std::abort();
 
     tex::TGATEXTURE texture;
     if (tex::LOADTGA(texture, path)) {

@@ -147,4 +147,78 @@ TEST(KeyTable, SdlKeycodesMapToVirtualKeys) {
     }
 }
 
+TEST(KeyTable, KeysOfOtherLayoutsGetTheOriginalPlatformsCodes) {
+    struct Case {
+        SDL_Keycode keycode;
+        SDL_Scancode scancode;
+        UINT vk;
+    };
+    const Case cases[] = {
+        // Italian: è ò à ù ì.
+        {0xE8, SDL_SCANCODE_LEFTBRACKET, 0xBA},
+        {0xF2, SDL_SCANCODE_SEMICOLON, 0xC0},
+        {0xE0, SDL_SCANCODE_APOSTROPHE, 0xDE},
+        {0xF9, SDL_SCANCODE_BACKSLASH, 0xBF},
+        {0xEC, SDL_SCANCODE_EQUALS, 0xDD},
+        // German: ü ö ä ß.
+        {0xFC, SDL_SCANCODE_LEFTBRACKET, 0xBA},
+        {0xF6, SDL_SCANCODE_SEMICOLON, 0xC0},
+        {0xE4, SDL_SCANCODE_APOSTROPHE, 0xDE},
+        {0xDF, SDL_SCANCODE_MINUS, 0xDB},
+        // French AZERTY: the top row gives digits (é on 2, è on 7, à on 0).
+        {0xE9, SDL_SCANCODE_2, 0x32},
+        {0xE8, SDL_SCANCODE_7, 0x37},
+        {0xE0, SDL_SCANCODE_0, 0x30},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(sdl::VirtualKeyFromSdl(c.keycode, c.scancode), c.vk) << std::hex << c.keycode;
+    }
+}
+
+TEST(MessageBoxLabels, FollowTheLocaleAndFallBackToEnglish) {
+    struct Case {
+        const char* locale;
+        const char* yes;
+        const char* no;
+    };
+    const Case cases[] = {
+        {"it_IT.UTF-8", "S\xC3\xAC", "No"},
+        {"it_CH", "S\xC3\xAC", "No"},
+        {"de_DE.UTF-8", "Ja", "Nein"},
+        {"fr_FR.UTF-8", "Oui", "Non"},
+        {"es_ES.UTF-8", "S\xC3\xAD", "No"},
+        {"en_GB.UTF-8", "Yes", "No"},
+        {"C", "Yes", "No"},
+        {"pt_BR.UTF-8", "Yes", "No"},
+        {nullptr, "Yes", "No"},
+    };
+    for (const Case& c : cases) {
+        const sdl::ButtonLabels& labels = sdl::LabelsForLocale(c.locale);
+        EXPECT_STREQ(labels.yes, c.yes) << (c.locale ? c.locale : "none");
+        EXPECT_STREQ(labels.no, c.no) << (c.locale ? c.locale : "none");
+    }
+}
+
+TEST_F(Input, LayoutKeysTranslateToTheirWindows1252Characters) {
+    // The Italian è key, then a letter with no character reported.
+    input::Key(top, 0xBA, true, 0xE8);
+    input::Key(top, 'E', true);
+    std::vector<std::pair<UINT, WPARAM>> got;
+    MSG msg;
+    while (PeekMessageA(&msg, HWND(), 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_PAINT) {
+            ValidateRect(msg.hwnd, nullptr);
+            continue;
+        }
+        TranslateMessage(&msg);
+        got.emplace_back(msg.message, msg.wParam);
+    }
+    const std::vector<std::pair<UINT, WPARAM>> expected = {
+        {WM_KEYDOWN, 0xBA}, {WM_CHAR, 0xE8}, {WM_KEYDOWN, 'E'}, {WM_CHAR, 'e'}};
+    EXPECT_EQ(got, expected);
+    input::Key(top, 0xBA, false);
+    input::Key(top, 'E', false);
+    Drain();
+}
+
 }  // namespace

@@ -10,12 +10,13 @@
 
 #include "platform/gdi/bmp.h"
 #include "platform/gdi/testing.h"
-#include "platform/gdi_bmp_builder.h"
 #include "platform/win.h"
+#include "support/bmp_writer.h"
+#include "support/scratch.h"
 
 namespace p = ziru::platform;
-using ziru::test::BmpLayout;
-using ziru::test::MakeBmp;
+using ziru::fixtures::BmpLayout;
+using ziru::fixtures::MakeBmp;
 
 namespace {
 
@@ -85,7 +86,7 @@ BmpLayout Picture(const Format& f, std::vector<std::uint32_t>* expected) {
         // The core header has no count: its table is always the full one.
         if (f.headerSize == 12) layout.colors.resize(std::size_t{1} << f.bits);
     }
-    const std::uint32_t stride = ziru::test::Stride(kWidth, f.bits);
+    const std::uint32_t stride = ziru::fixtures::Stride(kWidth, f.bits);
     layout.rows.assign(static_cast<std::size_t>(stride) * kHeight, 0);
     expected->assign(kWidth * kHeight, 0);
     for (int stored = 0; stored < kHeight; ++stored) {
@@ -185,7 +186,7 @@ TEST(BmpLoader, KeepsRowsAndTablesAndGivesTheFileColoursForEveryAcceptedFormat) 
         EXPECT_EQ(bm.bmType, 0);
         EXPECT_EQ(bm.bmWidth, kWidth);
         EXPECT_EQ(bm.bmHeight, kHeight);
-        EXPECT_EQ(bm.bmWidthBytes, static_cast<int>(ziru::test::Stride(kWidth, f.bits)));
+        EXPECT_EQ(bm.bmWidthBytes, static_cast<int>(ziru::fixtures::Stride(kWidth, f.bits)));
         EXPECT_EQ(bm.bmPlanes, 1);
         EXPECT_EQ(bm.bmBitsPixel, f.bits);
         ASSERT_NE(bm.bmBits, nullptr);
@@ -236,8 +237,23 @@ std::vector<std::uint8_t> Valid32() {
     return MakeBmp(layout);
 }
 
-using ziru::test::Put16;
-using ziru::test::Put32;
+using ziru::fixtures::Put16;
+using ziru::fixtures::Put32;
+
+// A 4 x 3 run-length picture: index 1 everywhere, one run per row.
+std::vector<std::uint8_t> ValidRle8() {
+    BmpLayout layout;
+    layout.width = 4;
+    layout.height = 3;
+    layout.bits = 8;
+    layout.compression = p::BI_RLE8;
+    layout.colors.assign(2, p::RGBQUAD{1, 2, 3, 0});
+    layout.colorsUsed = 2;
+    layout.rows = {4, 1, 0, 0, 4, 1, 0, 0, 4, 1, 0, 1};
+    return MakeBmp(layout);
+}
+// Where ValidRle8's stream begins: headers and a table of two entries.
+constexpr std::size_t kRleStream = 54 + 8;
 
 struct Malformed {
     const char* what;
@@ -262,12 +278,8 @@ const Malformed kMalformed[] = {
     {"0 bits", Valid8, [](auto& f) { Put16(f, 28, 0); }},
     {"2 bits", Valid8, [](auto& f) { Put16(f, 28, 2); }},
     {"64 bits", Valid8, [](auto& f) { Put16(f, 28, 64); }},
-    {"RLE8", Valid8, [](auto& f) { Put32(f, 30, p::BI_RLE8); }},
-    {"RLE4", Valid8, [](auto& f) { Put16(f, 28, 4), Put32(f, 30, p::BI_RLE4); }},
     {"bit fields on 8 bits", Valid8, [](auto& f) { Put32(f, 30, p::BI_BITFIELDS); }},
     {"JPEG", Valid8, [](auto& f) { Put32(f, 30, 4); }},
-    {"colours used beyond 256", Valid8, [](auto& f) { Put32(f, 46, 257); }},
-    {"colours used huge", Valid8, [](auto& f) { Put32(f, 46, 0xFFFFFFFFu); }},
     {"colour table past the end", Valid8, [](auto& f) { f.resize(54 + 100); }},
     {"pixels inside the headers", Valid8, [](auto& f) { Put32(f, 10, 20); }},
     {"pixels inside the colour table", Valid8, [](auto& f) { Put32(f, 10, 54 + 512); }},
@@ -282,6 +294,23 @@ const Malformed kMalformed[] = {
     {"mask beyond 16 bits", Valid32, [](auto& f) { Put16(f, 28, 16), Put32(f, 54, 0x1F0000); }},
     {"masks past the end", Valid32, [](auto& f) { f.resize(60); }},
     {"bit fields on 24 bits", Valid32, [](auto& f) { Put16(f, 28, 24); }},
+    {"RLE8 on 4 bits", ValidRle8, [](auto& f) { Put16(f, 28, 4); }},
+    {"RLE4 on 8 bits", ValidRle8, [](auto& f) { Put32(f, 30, p::BI_RLE4); }},
+    {"RLE8 on 24 bits", ValidRle8, [](auto& f) { Put16(f, 28, 24); }},
+    {"RLE top-down", ValidRle8, [](auto& f) { Put32(f, 22, static_cast<std::uint32_t>(-3)); }},
+    {"RLE stream empty", ValidRle8, [](auto& f) { f.resize(kRleStream); }},
+    {"RLE ends before end-of-bitmap", ValidRle8, [](auto& f) { f.resize(kRleStream + 10); }},
+    {"RLE ends inside an escape", ValidRle8, [](auto& f) { f.resize(kRleStream + 11); }},
+    {"RLE ends inside a delta", ValidRle8,
+     [](auto& f) {
+         f.resize(kRleStream + 8), f.insert(f.end(), {0, 2, 1});
+     }},
+    {"RLE ends inside an absolute run", ValidRle8,
+     [](auto& f) {
+         f.resize(kRleStream + 8), f.insert(f.end(), {0, 5, 1, 1, 1, 1});
+     }},
+    {"RLE claims far more than it holds", ValidRle8,
+     [](auto& f) { Put32(f, 18, 30000), Put32(f, 22, 30000); }},
     {"core header, 16 bits", Valid8,
      [](auto& f) {
          Put32(f, 14, 12), Put16(f, 18, 3), Put16(f, 20, 2), Put16(f, 22, 1), Put16(f, 24, 16);
@@ -295,6 +324,7 @@ const Malformed kMalformed[] = {
 TEST(BmpLoader, RefusesEveryMalformedOrUnsupportedFile) {
     ASSERT_TRUE(p::DecodeBmp(Valid8()).has_value());
     ASSERT_TRUE(p::DecodeBmp(Valid32()).has_value());
+    ASSERT_TRUE(p::DecodeBmp(ValidRle8()).has_value());
     const std::size_t objectsBefore = p::detail::GdiObjectCount();
     for (const Malformed& m : kMalformed) {
         SCOPED_TRACE(m.what);
@@ -310,10 +340,10 @@ TEST(BmpLoader, LoadImageReadsFilesAndRefusesWhatItCannotLoad) {
     const std::string dir = testing::TempDir();
     const std::string good = dir + "gdi_loader_good.bmp";
     const std::string bad = dir + "gdi_loader_bad.bmp";
-    ASSERT_TRUE(ziru::test::WriteFile(good, Valid8()));
+    ASSERT_TRUE(ziru::test::WriteBytes(good, Valid8()));
     std::vector<std::uint8_t> broken = Valid8();
     broken.resize(60);
-    ASSERT_TRUE(ziru::test::WriteFile(bad, broken));
+    ASSERT_TRUE(ziru::test::WriteBytes(bad, broken));
 
     const p::HBITMAP bitmap =
         p::LoadImageA(p::HINSTANCE(), good.c_str(), p::IMAGE_BITMAP, 0, 0, 0x2030);
@@ -350,6 +380,174 @@ TEST(BmpLoader, LoadImageReadsFilesAndRefusesWhatItCannotLoad) {
     }
     std::remove(good.c_str());
     std::remove(bad.c_str());
+}
+
+// ===== Run-length pictures =================================================
+
+// The rows and colours of a loaded file; empty rows when it was refused.
+struct Loaded {
+    std::vector<std::uint8_t> rows;
+    std::vector<std::uint32_t> colours;
+};
+Loaded Load(const std::vector<std::uint8_t>& file) {
+    Loaded out;
+    const p::HBITMAP bitmap = p::detail::LoadBitmapFromMemory(file.data(), file.size());
+    if (!bitmap) return out;
+    p::BITMAP bm;
+    p::GetObjectA(p::AsObject(bitmap), sizeof bm, &bm);
+    const auto* bits = static_cast<const std::uint8_t*>(bm.bmBits);
+    out.rows.assign(bits, bits + static_cast<std::size_t>(bm.bmWidthBytes) * bm.bmHeight);
+    out.colours = ColoursOf(bitmap, bm.bmWidth, bm.bmHeight);
+    p::DeleteObject(p::AsObject(bitmap));
+    return out;
+}
+
+std::vector<p::RGBQUAD> Table(int count) {
+    std::vector<p::RGBQUAD> table;
+    for (int i = 0; i < count; ++i) table.push_back(TableColour(i));
+    return table;
+}
+
+// 37 x 11 indexes, rows bottom-up: runs, single pixels and noisy
+// stretches of odd and even lengths, stretches and whole rows of index 0
+// (mid-picture and at the top), and a row that ends in index 0.
+std::vector<std::uint8_t> Indexes(unsigned bits) {
+    constexpr int kW = 37, kH = 11;
+    const unsigned top = (1u << bits) - 1;
+    std::vector<std::uint8_t> p(kW * kH, 0);
+    for (int y = 0; y < kH; ++y) {
+        for (int x = 0; x < kW; ++x) {
+            std::uint8_t& i = p[y * kW + x];
+            if (y == 3 || y >= 9)
+                i = 0;  // empty rows
+            else if (x < 9)
+                i = static_cast<std::uint8_t>(1 + y % 3);  // a run
+            else if (x < 14)
+                i = 0;  // a gap
+            else if (x < 21)
+                i = static_cast<std::uint8_t>((x * 7 + y * 3) % top + 1);
+            else if (x < 24)
+                i = static_cast<std::uint8_t>(x % 2 ? 2 : 5);
+            else if (y != 5)
+                i = static_cast<std::uint8_t>((x * 5 + y) % (top + 1));
+        }
+    }
+    return p;
+}
+
+TEST(BmpLoader, RunLengthPicturesLoadAsTheirUncompressedTwins) {
+    constexpr int kW = 37, kH = 11;
+    const std::size_t objectsBefore = p::detail::GdiObjectCount();
+    for (unsigned bits : {8u, 4u}) {
+        const std::vector<std::uint8_t> indexes = Indexes(bits);
+        const std::vector<p::RGBQUAD> table = Table(bits == 8 ? 40 : 16);
+        const Loaded plain = Load(ziru::fixtures::MakeIndexedBmp(indexes, kW, kH, bits, table));
+        ASSERT_FALSE(plain.rows.empty());
+        for (bool escapes : {true, false}) {
+            SCOPED_TRACE(std::to_string(bits) + " bits" +
+                         (escapes ? ", every escape" : ", runs only"));
+            const ziru::fixtures::RleEscapes use{escapes, escapes, escapes};
+            const std::vector<std::uint8_t> stream =
+                ziru::fixtures::EncodeRle(indexes, kW, kH, bits, use);
+            // The encoder wrote what it was asked to: deltas, end-of-line,
+            // end-of-bitmap, absolute runs with and without padding.
+            std::size_t deltas = 0, lines = 0, odd = 0, even = 0;
+            for (std::size_t at = 0; at + 1 < stream.size();) {
+                const unsigned count = stream[at], value = stream[at + 1];
+                at += 2;
+                if (count != 0) continue;
+                if (value == 0) ++lines;
+                if (value == 2) ++deltas, at += 2;
+                if (value >= 3) {
+                    const std::size_t bytes = bits == 8 ? value : (value + 1) / 2;
+                    ++(bytes % 2 ? odd : even);
+                    at += bytes + bytes % 2;
+                }
+            }
+            EXPECT_EQ(deltas > 0, escapes);
+            EXPECT_GT(lines, 0u);
+            EXPECT_GT(odd, 0u);
+            EXPECT_GT(even, 0u);
+            EXPECT_EQ((std::vector<std::uint8_t>(stream.end() - 2, stream.end())),
+                      (std::vector<std::uint8_t>{0, 1}));
+
+            const std::vector<std::uint8_t> file =
+                ziru::fixtures::MakeRleBmp(indexes, kW, kH, bits, table, use);
+            const auto image = p::DecodeBmp(file);
+            ASSERT_TRUE(image.has_value());
+            EXPECT_EQ(image->compression, bits == 8 ? p::BI_RLE8 : p::BI_RLE4);
+            EXPECT_EQ(image->colors.size(), table.size());
+            const Loaded rle = Load(file);
+            EXPECT_EQ(rle.rows, plain.rows);
+            EXPECT_EQ(rle.colours, plain.colours);
+        }
+    }
+    EXPECT_EQ(p::detail::GdiObjectCount(), objectsBefore);
+}
+
+// Streams that stray are clipped: what lies outside the picture is dropped,
+// the rest decodes, and the stream stays in step.
+TEST(BmpLoader, RunLengthStreamsThatStrayAreClipped) {
+    struct Case {
+        const char* what;
+        unsigned bits;
+        std::vector<std::uint8_t> stream;
+        std::vector<std::uint8_t> rows;  // 3 x 2 pixels, stored rows of 4 bytes
+    } cases[] = {
+        {"a run past the row's end", 8, {5, 7, 0, 0, 1, 2, 0, 1}, {7, 7, 7, 0, 2, 0, 0, 0}},
+        {"an absolute run past the row's end",
+         8,
+         {0, 5, 1, 2, 3, 4, 5, 0, 0, 0, 1, 6, 0, 1},
+         {1, 2, 3, 0, 6, 0, 0, 0}},
+        {"a delta past the right edge",
+         8,
+         {1, 3, 0, 2, 9, 0, 1, 4, 0, 0, 1, 5, 0, 1},
+         {3, 0, 0, 0, 5, 0, 0, 0}},
+        {"a delta past the top", 8, {1, 3, 0, 2, 0, 9, 1, 4}, {3, 0, 0, 0, 0, 0, 0, 0}},
+        {"rows past the top", 8, {1, 1, 0, 0, 1, 2, 0, 0, 1, 3, 0, 0, 7}, {1, 0, 0, 0, 2, 0, 0, 0}},
+        {"no end-of-bitmap after the last row",
+         8,
+         {3, 4, 0, 0, 3, 5, 0, 0},
+         {4, 4, 4, 0, 5, 5, 5, 0}},
+        {"4 bits: runs alternate and clip",
+         4,
+         {5, 0x12, 0, 0, 0, 3, 0x34, 0x50, 0, 1},
+         {0x12, 0x10, 0, 0, 0x34, 0x50, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BmpLayout layout;
+        layout.width = 3;
+        layout.height = 2;
+        layout.bits = static_cast<std::uint16_t>(c.bits);
+        layout.compression = c.bits == 8 ? p::BI_RLE8 : p::BI_RLE4;
+        layout.colors = Table(16);
+        layout.colorsUsed = 16;
+        layout.rows = c.stream;
+        EXPECT_EQ(Load(MakeBmp(layout)).rows, c.rows);
+    }
+}
+
+TEST(BmpLoader, ColourTablesLongerThanTheDepthKeepTheirFirstEntries) {
+    for (std::uint32_t used : {300u, 0xFFFFFFFFu}) {
+        SCOPED_TRACE(used);
+        BmpLayout layout;
+        layout.width = 2;
+        layout.height = 1;
+        layout.bits = 8;
+        layout.colors = Table(300);
+        layout.colorsUsed = used;
+        layout.rows = {0, 255, 0, 0};
+        const auto image = p::DecodeBmp(MakeBmp(layout));
+        ASSERT_TRUE(image.has_value());
+        EXPECT_EQ(image->colors.size(), 256u);
+        const p::RGBQUAD last = TableColour(255);
+        EXPECT_EQ(Load(MakeBmp(layout)).colours,
+                  (std::vector<std::uint32_t>{
+                      0x050000u | 255u << 8,
+                      static_cast<std::uint32_t>(last.rgbRed << 16 | last.rgbGreen << 8 |
+                                                 last.rgbBlue)}));
+    }
 }
 
 }  // namespace

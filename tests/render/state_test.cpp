@@ -6,10 +6,13 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "render/render.h"
 #include "support/gl_context.h"
+#include "support/gl_recorder.h"
+#include "support/run_error.h"
 #include "window/window.h"
 
 namespace ziru::render {
@@ -129,8 +132,8 @@ TEST_F(GlState, TwoDimensionalSetUpKeepsTheAspect) {
 TEST(GlStateDeath, TwoDimensionalSetUpStopsOnAnOverflowingHeight) {
     window::WIDTH = 800;
     window::HEIGHT = 0x40000000;
-    EXPECT_EXIT(OPENGL_I2D(0, 0, 0, 0), testing::ExitedWithCode(217),
-                "");  // the report goes to standard output
+    // -2 x HEIGHT still fits in 32 bits; 2 x HEIGHT does not.
+    EXPECT_RUN_ERROR(OPENGL_I2D(0, 0, 0, 0), "Runtime error: arithmetic overflow (2 * 1073741824)");
 }
 
 // ===== Switches ============================================================
@@ -219,6 +222,56 @@ TEST_F(GlState, SwitchesSetTheirState) {
         c.operation();
         c.check();
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    }
+}
+
+TEST_F(GlState, SwitchesMakeTheirCallsInOrder) {
+    using test::GlCall;
+    const struct {
+        const char* name;
+        std::function<void()> operation;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"SETGLREFRACTIVE",
+         SETGLREFRACTIVE,
+         {GlCall("glEnable", GL_CULL_FACE), GlCall("glCullFace", GL_BACK),
+          GlCall("glFrontFace", GL_CCW), GlCall("glShadeModel", GL_SMOOTH)}},
+        {"TWOSIDEON", TWOSIDEON, {GlCall("glLightModeli", GL_LIGHT_MODEL_TWO_SIDE, 1)}},
+        {"TWOSIDEOFF", TWOSIDEOFF, {GlCall("glLightModeli", GL_LIGHT_MODEL_TWO_SIDE, 0)}},
+        {"TRANSPARENTON", TRANSPARENTON, {GlCall("glEnable", GL_BLEND)}},
+        {"TRANSPARENTOFF", TRANSPARENTOFF, {GlCall("glDisable", GL_BLEND)}},
+        {"TEXTUREON", TEXTUREON, {GlCall("glEnable", GL_TEXTURE_2D)}},
+        {"TEXTUREOFF", TEXTUREOFF, {GlCall("glDisable", GL_TEXTURE_2D)}},
+        {"SETGLSPRITE(true)",
+         [] { SETGLSPRITE(true); },
+         {GlCall("glBlendFunc", GL_ONE, GL_ONE), GlCall("glEnable", GL_BLEND),
+          GlCall("glDepthMask", GL_FALSE)}},
+        {"SETGLSPRITE(false)",
+         [] { SETGLSPRITE(false); },
+         {GlCall("glEnable", GL_BLEND), GlCall("glDepthMask", GL_FALSE)}},
+        {"SETGLSPRITEOFF",
+         SETGLSPRITEOFF,
+         {GlCall("glDepthMask", GL_TRUE), GlCall("glDisable", GL_BLEND),
+          GlCall("glDisable", GL_ALPHA_TEST)}},
+        {"SETGLLIGHT",
+         [] { SETGLLIGHT(GL_LIGHT1, 1, 2, 3, 0.5f); },
+         {GlCall("glEnable", GL_LIGHTING),
+          GlCall("glLightfv", GL_LIGHT1, GL_AMBIENT, std::vector<float>{0.5f, 0.5f, 0.5f, 1}),
+          GlCall("glLightfv", GL_LIGHT1, GL_DIFFUSE, std::vector<float>{1, 1, 1, 1}),
+          GlCall("glLightfv", GL_LIGHT1, GL_SPECULAR, std::vector<float>{1, 1, 1, 1}),
+          GlCall("glEnable", GL_LIGHT1),
+          GlCall("glLightfv", GL_LIGHT1, GL_POSITION, std::vector<float>{1, 2, 3, 0.5f})}},
+        {"PUTGLPOINTLIGHT with a size",
+         [] { PUTGLPOINTLIGHT(GL_LIGHT0, 4, 1, 2, 3, 0.5f); },
+         {GlCall("glLightfv", GL_LIGHT0, GL_POSITION, std::vector<float>{1, 2, 3, 0.5f}),
+          GlCall("glPointSize", 4), GlCall("glBegin", GL_POINTS), GlCall("glNormal3f", 0, 0, 1),
+          GlCall("glVertex3f", 1, 2, 3), GlCall("glEnd")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::GlCallLog log;
+        c.operation();
+        EXPECT_EQ(log.calls(), c.calls);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "render/vector.h"
+#include "support/run_error.h"
 
 namespace ziru::render {
 namespace {
@@ -80,6 +81,15 @@ TEST(FindNormalScale, SimilarTrianglesShareTheirNormal) {
         }
         for (int i = 0; i < 3; ++i) EXPECT_NEAR(FNORMAL[i + 1], reference[i], 1e-6);
     }
+}
+
+TEST(FNormal, IndexesOneToThreeAndStopsOutside) {
+    FINDNORMAL(0, 0, 0, 1, 0, 0, 1, 1, 0);
+    EXPECT_EQ(FNORMAL[X], 0.0);
+    EXPECT_EQ(FNORMAL[Z], 1.0);
+    EXPECT_EQ(FNORMAL.data() + 2, &FNORMAL[Z]);
+    EXPECT_RUN_ERROR(FNORMAL[0] = 1, "Runtime error: range check error (index 0 outside 1..3)");
+    EXPECT_RUN_ERROR(FNORMAL[4] = 1, "Runtime error: range check error (index 4 outside 1..3)");
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 namespace ziru::test {
 
 class GlContext {
-public:
+  public:
     // Creates a WIDTH x HEIGHT drawable with a 24-bit depth buffer and makes
     // its context current. Aborts the test program when no context can be made.
     GlContext(int width = 64, int height = 64);
@@ -25,7 +25,7 @@ public:
     // RGBA bytes of the back buffer, rows bottom-up as GL reads them.
     std::vector<std::uint8_t> ReadPixels() const;
 
-private:
+  private:
     int width_;
     int height_;
     void* window_ = nullptr;

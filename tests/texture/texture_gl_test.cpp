@@ -1,16 +1,25 @@
 // BMP and TGA textures on a real GL context (SDL's offscreen driver): the
 // depth probe, the pixel exchange, uploads read back with glGetTexImage,
 // mipmaps, slot tables and their bounds.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/gdi/bmp.h"
+#include "support/bmp_writer.h"
 #include "support/gl_context.h"
+#include "support/run_error.h"
+#include "support/scratch.h"
+#include "support/tga_writer.h"
+#include "support/unprivileged.h"
 #include "texture/bmp_texture.h"
 #include "texture/texture_files.h"
 #include "texture/tga_texture.h"
@@ -20,7 +29,12 @@ using ziru::test::Bytes;
 
 namespace {
 
-const testing::ExitedWithCode kRuntimeExit(217);
+// A report line naming INDEX.
+std::string Report(const char* format, int index) {
+    char line[128];
+    std::snprintf(line, sizeof line, format, index);
+    return line;
+}
 
 // ===== Images ==============================================================
 
@@ -37,9 +51,33 @@ std::uint32_t Index(int x, int y) {
     return (x + y) & 0xFF;
 }
 
+// A bottom-up BMP of PIXEL (blue, green, red, alpha of picture row y
+// counted from the bottom): 24 or 32 bits, or 8 bits of its low byte over a
+// grey table.
+Bytes Bmp(int width, int height, std::uint16_t bits, std::uint32_t (*pixel)(int x, int y)) {
+    ziru::fixtures::BmpLayout layout;
+    layout.width = width;
+    layout.height = height;
+    layout.bits = bits;
+    for (unsigned i = 0; bits <= 8 && i < (1u << bits); ++i) {
+        const auto grey = static_cast<std::uint8_t>(i);
+        layout.colors.push_back({grey, grey, grey, 0});
+    }
+    const std::uint32_t stride = ziru::fixtures::Stride(width, bits);
+    layout.rows.assign(std::size_t(stride) * height, 0);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t p = pixel(x, y);
+            std::uint8_t* at = &layout.rows[std::size_t(y) * stride + std::size_t(x) * bits / 8];
+            for (int c = 0; c < bits / 8; ++c) at[c] = (p >> (8 * c)) & 0xFF;
+        }
+    }
+    return ziru::fixtures::MakeBmp(layout);
+}
+
 // An uncompressed TGA of PATTERN, bottom row first.
 Bytes Tga(int width, int height, int bits) {
-    Bytes file = ziru::test::TgaHeader(2, width, height, bits);
+    Bytes file = ziru::fixtures::TgaHeader(2, width, height, bits);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             for (int c = 0; c < bits / 8; ++c) file.push_back((Pattern(x, y) >> (8 * c)) & 0xFF);
@@ -105,18 +143,18 @@ TEST(BmpDepth, ReadsTheBitCountOrZero) {
     Bytes core = {'B', 'M', 26, 0, 0, 0, 0, 0, 0, 0, 26, 0,  0,
                   0,   12,  0,  0, 0, 1, 0, 1, 0, 1, 0,  24, 0};
     core.resize(64, 0);
-    Bytes shortInfo = ziru::test::Bmp(2, 2, 24, Pattern);
+    Bytes shortInfo = Bmp(2, 2, 24, Pattern);
     shortInfo.resize(20);
-    Bytes notBm = ziru::test::Bmp(2, 2, 24, Pattern);
+    Bytes notBm = Bmp(2, 2, 24, Pattern);
     notBm[0] = 'P';
     struct Case {
         const char* name;
         std::string path;
         std::int32_t depth;
     } cases[] = {
-        {"24-bit", ziru::test::WriteTemp(ziru::test::Bmp(3, 2, 24, Pattern), ".bmp"), 24},
-        {"32-bit", ziru::test::WriteTemp(ziru::test::Bmp(3, 2, 32, Pattern), ".bmp"), 32},
-        {"8-bit", ziru::test::WriteTemp(ziru::test::Bmp(3, 2, 8, Index), ".bmp"), 8},
+        {"24-bit", ziru::test::WriteTemp(Bmp(3, 2, 24, Pattern), ".bmp"), 24},
+        {"32-bit", ziru::test::WriteTemp(Bmp(3, 2, 32, Pattern), ".bmp"), 32},
+        {"8-bit", ziru::test::WriteTemp(Bmp(3, 2, 8, Index), ".bmp"), 8},
         {"missing", testing::TempDir() + "no_such.bmp", 0},
         {"folder", testing::TempDir(), 0},
         {"not BM", ziru::test::WriteTemp(notBm, ".bmp"), 0},
@@ -150,8 +188,7 @@ TEST_F(Textures, BmpUploadsInTheFilesColours) {
                  {1, 1, 24, 3},     {64, 64, 32, 4}, {3, 2, 32, 5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << "x" << c.bits);
-        std::string path =
-            ziru::test::WriteTemp(ziru::test::Bmp(c.width, c.height, c.bits, Pattern), ".bmp");
+        std::string path = ziru::test::WriteTemp(Bmp(c.width, c.height, c.bits, Pattern), ".bmp");
         glPixelStorei(GL_UNPACK_ALIGNMENT, 8);
         glPixelStorei(GL_UNPACK_ROW_LENGTH, 7);
         glDisable(GL_TEXTURE_2D);
@@ -177,13 +214,90 @@ TEST_F(Textures, BmpUploadsInTheFilesColours) {
     }
 }
 
+// Colour masks other than 00FF0000 / 0000FF00 / 000000FF: the words must
+// reach GL in their own channels, not as blue, green, red, alpha bytes.
+TEST_F(Textures, BitFieldBmpsOf32BitsUploadInTheirColours) {
+    struct Case {
+        const char* what;
+        std::uint32_t masks[3];
+    } cases[] = {
+        {"red, green, blue from the top byte down", {0xFF000000, 0x00FF0000, 0x0000FF00}},
+        {"red in the low byte", {0x000000FF, 0x0000FF00, 0x00FF0000}},
+        {"ten bits each, two of alpha", {0x3FF00000, 0x000FFC00, 0x000003FF}},
+    };
+    constexpr int kW = 3, kH = 2;
+    int slot = 70;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ziru::fixtures::BmpLayout layout;
+        layout.width = kW;
+        layout.height = kH;
+        layout.bits = 32;
+        layout.compression = ziru::platform::BI_BITFIELDS;
+        std::copy(c.masks, c.masks + 3, layout.masks);
+        const std::uint32_t rest = ~(c.masks[0] | c.masks[1] | c.masks[2]);
+        std::vector<std::uint8_t> want;
+        for (int y = 0; y < kH; ++y) {
+            for (int x = 0; x < kW; ++x) {
+                const std::uint32_t p = Pattern(x, y);
+                const std::uint32_t rgba[4] = {p >> 16 & 0xFF, p >> 8 & 0xFF, p & 0xFF, p >> 24};
+                std::uint32_t word = 0;
+                for (int k = 0; k < 4; ++k) {
+                    const std::uint32_t mask = k < 3 ? c.masks[k] : rest;
+                    const int width = std::popcount(mask);
+                    // Eight bits into the channel's width, kept or cut at
+                    // the bottom; GL must get the top eight back.
+                    const std::uint32_t value =
+                        width >= 8 ? rgba[k] << (width - 8) | rgba[k] >> (16 - width)
+                                   : rgba[k] >> (8 - width);
+                    word |= value << std::countr_zero(mask);
+                    want.push_back(static_cast<std::uint8_t>(
+                        width >= 8 ? rgba[k] : value * 255 / ((1u << width) - 1)));
+                }
+                for (int b = 0; b < 4; ++b) layout.rows.push_back(word >> (8 * b) & 0xFF);
+            }
+        }
+        const std::string path = ziru::test::WriteTemp(ziru::fixtures::MakeBmp(layout), ".bmp");
+        tex::TEXTURELOADID(path.c_str(), slot);
+        int w = 0, h = 0;
+        EXPECT_EQ(Texels(0, &w, &h), want);
+        EXPECT_EQ(w, kW);
+        ++slot;
+    }
+}
+
+// Names reach the file system as the original platform finds them: UTF-8
+// from Windows-1252, in any letter case when the exact name is missing.
+TEST_F(Textures, FileNamesInAnotherCaseOrWithAccentsLoad) {
+    const std::string dir = ziru::test::ScratchDir() + "names/";
+    std::filesystem::create_directories(dir + "Textures");
+    ASSERT_TRUE(ziru::test::WriteBytes(dir + "Textures/floor04.BMP", Bmp(4, 4, 24, Pattern)));
+    // "\xC3\x88" is the UTF-8 of upper-case E grave, "\xE8" the
+    // Windows-1252 of its lower case.
+    ASSERT_TRUE(ziru::test::WriteBytes(dir + "\xC3\x88"
+                                             "CLAT.tga",
+                                       Tga(3, 2, 32)));
+    const std::string bmp = dir + "textures/Floor04.bmp";
+    const std::string tga = dir +
+                            "\xE8"
+                            "clat.TGA";
+    EXPECT_EQ(tex::GETBMPDEPTH(bmp.c_str()), 24);
+    tex::TEXTURELOADID(bmp.c_str(), 80);
+    ExpectPattern(4, 4, false);
+    ziru::test::BoxRecorder boxes;
+    tex::TEXTURELOADTGAID(tga, 80);
+    EXPECT_TRUE(boxes.calls.empty());
+    EXPECT_NE(tex::TEXTURETGA2[80].TEXID, 0u);
+    ExpectPattern(3, 2, true);
+}
+
 TEST_F(Textures, BmpWithoutUsableImageGetsANameOnly) {
-    Bytes truncated = ziru::test::Bmp(16, 16, 24, Pattern);
+    Bytes truncated = Bmp(16, 16, 24, Pattern);
     truncated.resize(60);  // headers fine, pixels missing: the loader refuses it
-    Bytes notBm = ziru::test::Bmp(4, 4, 24, Pattern);
+    Bytes notBm = Bmp(4, 4, 24, Pattern);
     notBm[1] = 'X';
     const std::string cases[] = {
-        ziru::test::WriteTemp(ziru::test::Bmp(4, 4, 8, Index), ".bmp"),
+        ziru::test::WriteTemp(Bmp(4, 4, 8, Index), ".bmp"),
         ziru::test::WriteTemp(truncated, ".bmp"),
         ziru::test::WriteTemp(notBm, ".bmp"),
         testing::TempDir() + "missing.bmp",
@@ -203,8 +317,8 @@ TEST_F(Textures, BmpWithoutUsableImageGetsANameOnly) {
 }
 
 TEST_F(Textures, BmpMipmapsOnlyWithAMipmapFilter) {
-    std::string path24 = ziru::test::WriteTemp(ziru::test::Bmp(64, 64, 24, Pattern), ".bmp");
-    std::string path32 = ziru::test::WriteTemp(ziru::test::Bmp(8, 8, 32, Pattern), ".bmp");
+    std::string path24 = ziru::test::WriteTemp(Bmp(64, 64, 24, Pattern), ".bmp");
+    std::string path32 = ziru::test::WriteTemp(Bmp(8, 8, 32, Pattern), ".bmp");
     int w = -1, h = -1;
     tex::TEXTURELOADID(path24.c_str(), 20);
     Texels(1, &w, &h);
@@ -257,13 +371,13 @@ TEST_F(Textures, TgaUploadsInTheFilesColours) {
 
 TEST_F(Textures, TgaMipmapsOnlyWithAMipmapFilter) {
     // A flat 32-bit image: every level keeps the file's colour.
-    Bytes file = ziru::test::TgaHeader(10, 16, 8, 32);
+    Bytes file = ziru::fixtures::TgaHeader(10, 16, 8, 32);
     // One run packet of 128 pixels.
     file.insert(file.end(), {0xFF, 0x10, 0x20, 0x30, 0x40});
     std::string flat = ziru::test::WriteTemp(file);
     // A flat 5 x 3 24-bit image: rows of 15 bytes, read with the wrong
     // alignment its later rows would come out with channels rotated.
-    Bytes oddFile = ziru::test::TgaHeader(2, 5, 3, 24);
+    Bytes oddFile = ziru::fixtures::TgaHeader(2, 5, 3, 24);
     for (int i = 0; i < 15; ++i) oddFile.insert(oddFile.end(), {0x10, 0x20, 0x30});
     std::string odd = ziru::test::WriteTemp(oddFile);
     int w = -1, h = -1;
@@ -307,7 +421,7 @@ TEST_F(Textures, TgaMissingFileChangesNothingAndShowsNothing) {
 
 TEST_F(Textures, TgaRefusedShowsOneMessageAndKeepsTheName) {
     std::string good = ziru::test::WriteTemp(Tga(2, 2, 32));
-    Bytes grey = ziru::test::TgaHeader(3, 1, 1, 8);
+    Bytes grey = ziru::fixtures::TgaHeader(3, 1, 1, 8);
     grey.push_back(0);
     std::string bad = ziru::test::WriteTemp(grey);
     tex::TEXTURELOADTGAID(good, 40);
@@ -322,10 +436,15 @@ TEST_F(Textures, TgaRefusedShowsOneMessageAndKeepsTheName) {
 TEST_F(Textures, TgaReadOnlyFileLoadsBeforeAndAfterABmpProbe) {
     std::string path = ziru::test::WriteTemp(Tga(2, 2, 24));
     ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+    std::string bmp = ziru::test::WriteTemp(Bmp(4, 4, 24, Pattern), ".bmp");
+    ASSERT_EQ(chmod(bmp.c_str(), 0444), 0);
+    // As an ordinary user, for whom only read-only opens of the files work.
+    ziru::test::AsUnprivilegedUser user;
+    ASSERT_EQ(open(path.c_str(), O_RDWR), -1);
     tex::TEXTURELOADTGAID(path, 50);
     EXPECT_NE(tex::TEXTURETGA2[50].TEXID, 0u);
-    std::string bmp = ziru::test::WriteTemp(ziru::test::Bmp(4, 4, 24, Pattern), ".bmp");
     tex::TEXTURELOADID(bmp.c_str(), 50);
+    EXPECT_EQ(tex::GETBMPDEPTH(bmp.c_str()), 24);
     tex::TEXTURELOADTGAID(path, 51);
     EXPECT_NE(tex::TEXTURETGA2[51].TEXID, 0u);
 }
@@ -346,14 +465,16 @@ TEST_F(Textures, TgaSlotsNeverLoadedBindZero) {
 // GL context rather than inheriting one across a fork.
 TEST_F(Textures, SlotsOutsideTheTablesEndTheProgram) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    std::string bmp = ziru::test::WriteTemp(ziru::test::Bmp(4, 4, 24, Pattern), ".bmp");
+    std::string bmp = ziru::test::WriteTemp(Bmp(4, 4, 24, Pattern), ".bmp");
     std::string tga = ziru::test::WriteTemp(Tga(2, 2, 32));
-    EXPECT_EXIT(tex::TEXTURELOADID(bmp.c_str(), 501), kRuntimeExit, "");
-    EXPECT_EXIT(tex::TEXTURELOADID(bmp.c_str(), -1), kRuntimeExit, "");
-    EXPECT_EXIT(tex::TEXTURESELECTID(501), kRuntimeExit, "");
-    EXPECT_EXIT(tex::TEXTURELOADTGAID(tga, 201), kRuntimeExit, "");
-    EXPECT_EXIT(tex::TEXTURETGASELECTID(201), kRuntimeExit, "");
-    EXPECT_EXIT(tex::TEXTURETGASELECTID(-1), kRuntimeExit, "");
+    const char* const bmp_slot = "Runtime error: range check error (index %d outside 0..500)";
+    const char* const tga_slot = "Runtime error: range check error (index %d outside 0..200)";
+    EXPECT_RUN_ERROR(tex::TEXTURELOADID(bmp.c_str(), 501), Report(bmp_slot, 501));
+    EXPECT_RUN_ERROR(tex::TEXTURELOADID(bmp.c_str(), -1), Report(bmp_slot, -1));
+    EXPECT_RUN_ERROR(tex::TEXTURESELECTID(501), Report(bmp_slot, 501));
+    EXPECT_RUN_ERROR(tex::TEXTURELOADTGAID(tga, 201), Report(tga_slot, 201));
+    EXPECT_RUN_ERROR(tex::TEXTURETGASELECTID(201), Report(tga_slot, 201));
+    EXPECT_RUN_ERROR(tex::TEXTURETGASELECTID(-1), Report(tga_slot, -1));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The TGA reader: every failure with its message and caption, the decoded
 // bytes of both file types, and resource use on bad input. No GL context.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -16,13 +17,15 @@
 #include <stb/stb_image.h>
 
 #include "platform/core/testing.h"
-#include "support/tga_rle.h"
+#include "support/run_error.h"
+#include "support/tga_writer.h"
+#include "support/unprivileged.h"
 #include "texture/texture_files.h"
 #include "texture/tga_reader.h"
 
 namespace tex = ziru::texture;
+using ziru::fixtures::TgaHeader;
 using ziru::test::Bytes;
-using ziru::test::TgaHeader;
 
 namespace {
 
@@ -206,25 +209,18 @@ TEST(TgaReaderDeath, ImageThatCannotBeAllocatedIsRefused) {
 TEST(TgaReaderDeath, ImageOf4GBOrMoreEndsTheProgram) {
     std::string path =
         ziru::test::WriteTemp(Cat(TgaHeader(10, 65535, 65535, 32), {0x80, 1, 2, 3, 4}));
-    EXPECT_EXIT(
-        {
-            dup2(2, 1);
-            tex::TGATEXTURE t;
-            tex::LOADTGA(t, path);
-        },
-        testing::ExitedWithCode(217), "Runtime error: arithmetic overflow");
+    tex::TGATEXTURE t;
+    // 65535 x 4 bytes a row, times 65535 rows.
+    EXPECT_RUN_ERROR(tex::LOADTGA(t, path), "Runtime error: arithmetic overflow (262140 * 65535)");
 }
 
 TEST(TgaReaderDeath, UncompressedReadOver2GBEndsTheProgram) {
     // 32768 x 16385 x 4 bytes: past the signed 32-bit count of the one read.
     std::string path = ziru::test::WriteTemp(Cat(TgaHeader(2, 32768, 16385, 32), {1, 2, 3, 4}));
-    EXPECT_EXIT(
-        {
-            dup2(2, 1);
-            tex::TGATEXTURE t;
-            tex::LOADTGA(t, path);
-        },
-        testing::ExitedWithCode(217), "Runtime error: range check error");
+    tex::TGATEXTURE t;
+    EXPECT_RUN_ERROR(
+        tex::LOADTGA(t, path),
+        "Runtime error: range check error (read count 2147614720 outside 0..2147483647)");
 }
 
 // ===== Decoding ============================================================
@@ -279,44 +275,60 @@ TEST(TgaReader, PacketsRunAcrossRows) {
 TEST(TgaReader, ReadOnlyFileLoads) {
     std::string path = ziru::test::WriteTemp(Cat(TgaHeader(2, 1, 1, 24), {1, 2, 3}));
     ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+    // As an ordinary user, for whom only a read-only open of the file works.
+    ziru::test::AsUnprivilegedUser user;
+    ASSERT_EQ(open(path.c_str(), O_RDWR), -1);
     Loaded r = Load(path);
     EXPECT_TRUE(r.ok);
     EXPECT_TRUE(r.boxes.empty());
 }
 
-TEST(TgaReader, AgreesWithStbImageOnLargerImages) {
-    // Sizes beyond the read buffer, odd widths, both depths and types; flat
-    // and noisy spans so that both packet kinds cross buffer refills.
-    std::mt19937 random(7);
-    struct Case {
-        int width, height, bpp;
-        bool rle;
-    } cases[] = {{641, 387, 32, true},  {513, 301, 24, true}, {333, 777, 24, false},
-                 {700, 500, 32, false}, {1, 1, 24, true},     {5, 5, 24, true}};
-    for (const Case& c : cases) {
-        const int b = c.bpp / 8;
-        Bytes pixels(std::size_t(c.width) * c.height * b);
-        for (std::size_t i = 0; i < pixels.size() / b;) {
-            std::size_t span = 1 + random() % 300;
-            bool flat = random() % 2;
-            std::uint32_t colour = random();
-            for (std::size_t k = 0; k < span && i < pixels.size() / b; ++k, ++i) {
-                std::uint32_t v = flat ? colour : static_cast<std::uint32_t>(random());
-                for (int j = 0; j < b; ++j) pixels[i * b + j] = (v >> (8 * j)) & 0xFF;
-            }
+// Sizes beyond the read buffer, odd widths, both depths and types; flat and
+// noisy spans so that both packet kinds cross buffer refills. Each case is
+// named for what it is (Rle32TopDown641x387).
+struct StbCase {
+    int width, height, bpp;
+    bool rle;
+};
+
+class TgaAgreesWithStbImage : public testing::TestWithParam<StbCase> {};
+
+TEST_P(TgaAgreesWithStbImage, OnLargerImages) {
+    const StbCase& c = GetParam();
+    std::mt19937 random(7 + c.width * 31 + c.height);
+    const int b = c.bpp / 8;
+    Bytes pixels(std::size_t(c.width) * c.height * b);
+    for (std::size_t i = 0; i < pixels.size() / b;) {
+        std::size_t span = 1 + random() % 300;
+        bool flat = random() % 2;
+        std::uint32_t colour = random();
+        for (std::size_t k = 0; k < span && i < pixels.size() / b; ++k, ++i) {
+            std::uint32_t v = flat ? colour : static_cast<std::uint32_t>(random());
+            for (int j = 0; j < b; ++j) pixels[i * b + j] = (v >> (8 * j)) & 0xFF;
         }
-        Bytes file = Cat(TgaHeader(c.rle ? 10 : 2, c.width, c.height, c.bpp, 0x20),
-                         c.rle ? ziru::test::EncodeTgaRle(pixels, b) : pixels);
-        Loaded r = LoadBytes(file);
-        ASSERT_TRUE(r.ok) << c.width << "x" << c.height;
-        int w, h, comp;
-        stbi_uc* ref =
-            stbi_load_from_memory(file.data(), static_cast<int>(file.size()), &w, &h, &comp, b);
-        ASSERT_NE(ref, nullptr);
-        EXPECT_TRUE(std::equal(r.pixels.begin(), r.pixels.end(), ref))
-            << c.width << "x" << c.height;
-        stbi_image_free(ref);
     }
+    Bytes file = Cat(TgaHeader(c.rle ? 10 : 2, c.width, c.height, c.bpp, 0x20),
+                     c.rle ? ziru::fixtures::EncodeTgaRle(pixels, b) : pixels);
+    Loaded r = LoadBytes(file);
+    ASSERT_TRUE(r.ok) << c.width << "x" << c.height;
+    int w, h, comp;
+    stbi_uc* ref =
+        stbi_load_from_memory(file.data(), static_cast<int>(file.size()), &w, &h, &comp, b);
+    ASSERT_NE(ref, nullptr);
+    EXPECT_TRUE(std::equal(r.pixels.begin(), r.pixels.end(), ref)) << c.width << "x" << c.height;
+    stbi_image_free(ref);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TgaAgreesWithStbImage,
+                         testing::Values(StbCase{641, 387, 32, true}, StbCase{513, 301, 24, true},
+                                         StbCase{333, 777, 24, false}, StbCase{700, 500, 32, false},
+                                         StbCase{1, 1, 24, true}, StbCase{5, 5, 24, true}),
+                         [](const testing::TestParamInfo<StbCase>& info) {
+                             const StbCase& c = info.param;
+                             // The files have their origin at the upper left.
+                             return std::string(c.rle ? "Rle" : "Raw") + std::to_string(c.bpp) +
+                                    "TopDown" + std::to_string(c.width) + "x" +
+                                    std::to_string(c.height);
+                         });
 
 }  // namespace

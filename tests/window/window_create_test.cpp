@@ -11,6 +11,7 @@
 #include "buttons/hoverbutton.h"
 #include "platform/core/input.h"
 #include "platform/core/testing.h"
+#include "support/run_error.h"
 #include "window/window.h"
 
 namespace {
@@ -190,7 +191,8 @@ TEST_F(Create, NoGlIsFatal) {
 }
 
 TEST_F(Create, BitsOutsideAByteIsARunTimeError) {
-    EXPECT_EXIT(CREATEOGLWINDOW(kTitle, 800, 600, 256, false), ::testing::ExitedWithCode(217), "");
+    EXPECT_RUN_ERROR(CREATEOGLWINDOW(kTitle, 800, 600, 256, false),
+                     "Runtime error: range check error (index 256 outside 0..255)");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "support/run_error.h"
 #include "window/window.h"
 
 namespace {
@@ -119,7 +120,8 @@ TEST(GlWndProc, KeysAreRecordedUntilReleased) {
 
 TEST(GlWndProc, KeyCodeAboveTheTableIsARunTimeError) {
     for (UINT message : {WM_KEYDOWN, WM_KEYUP}) {
-        EXPECT_EXIT(GLWNDPROC(HWND(), message, 501, 0), ::testing::ExitedWithCode(217), "");
+        EXPECT_RUN_ERROR(GLWNDPROC(HWND(), message, 501, 0),
+                         "Runtime error: range check error (index 501 outside 0..500)");
     }
 }
 
@@ -140,6 +142,69 @@ TEST(GlWndProc, HooksRunOnlyWithTheMenuBarShown) {
     SHOWMENUBAR = false;
     CREATEMOUSEMENU = nullptr;
     GETINPUTCOMMAND = nullptr;
+}
+
+HWND MakeMainWindow(DWORD visible);
+
+TEST(GlWndProc, HooksReceiveWhatTheProcedureReceived) {
+    struct Command {
+        std::uint32_t window;
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+        bool operator==(const Command&) const = default;
+    };
+    static std::vector<Command> commands;
+    static int menus = 0;
+    commands.clear();
+    menus = 0;
+    GETINPUTCOMMAND = [](HWND w, UINT m, WPARAM wp, LPARAM lp) -> LRESULT {
+        commands.push_back({w.value, m, wp, lp});
+        return 77;
+    };
+    CREATEMOUSEMENU = [] { ++menus; };
+    SHOWMENUBAR = true;
+    // The hook gets the procedure's own window, not the main window.
+    const HWND saved = HWINDOW;
+    HWINDOW = HWND(5);
+    EXPECT_EQ(GLWNDPROC(HWND(7), WM_COMMAND, 0x10002, 0x1234567), 0);
+    EXPECT_EQ(GLWNDPROC(HWND(8), WM_COMMAND, 3, -9), 0);
+    EXPECT_EQ(menus, 0);
+    GLWNDPROC(HWND(7), WM_CONTEXTMENU, 7, MAKELPARAM(10, 20));
+    EXPECT_EQ(menus, 1);
+    EXPECT_EQ(commands,
+              (std::vector<Command>{{7, WM_COMMAND, 0x10002, 0x1234567}, {8, WM_COMMAND, 3, -9}}));
+    HWINDOW = saved;
+    SHOWMENUBAR = false;
+    CREATEMOUSEMENU = nullptr;
+    GETINPUTCOMMAND = nullptr;
+}
+
+TEST(GlWndProc, EachChangeIsRoundedOnceFromDoublePrecision) {
+    // 0.7f - (3 / 10) x 4 is -0.49999998 in double precision, whose nearest
+    // float is -0.5; rounding each step to float instead gives -0.50000006.
+    ResetInput();
+    DEPTH = DEPTH2 = 0.7f;
+    MSPEED = 4;
+    Send({{WM_RBUTTONDOWN, MK_RBUTTON, 0, 300}, {WM_MOUSEMOVE, MK_RBUTTON, 0, 303}});
+    EXPECT_EQ(DEPTH, -0.5f);
+    EXPECT_EQ(DEPTH2, -0.5f);
+    // 0.7f + (11 / 100) x 2 is nearest to 0.92f; float steps give 0.91999996.
+    ResetInput();
+    HWINDOW = MakeMainWindow(WS_VISIBLE);
+    WIDTH = 800;
+    HEIGHT = 600;
+    ASSERT_EQ(GetForegroundWindow(), HWINDOW);
+    MOUSEFREE = true;
+    XROT = XROT2 = 0.7f;
+    SetCursorPos(411, 300);
+    GLWNDPROC(HWINDOW, WM_MOUSEMOVE, 0, MAKELPARAM(411, 300));
+    EXPECT_EQ(XROT, 0.92f);
+    EXPECT_EQ(XROT2, 0.92f);
+    EXPECT_EQ(YROT, 0.0f);
+    DestroyWindow(HWINDOW);
+    HWINDOW = HWND();
+    MOUSEFREE = false;
 }
 
 // A window of GLWNDPROC's own, 800 x 600 at the screen's corner, with no

@@ -1,18 +1,26 @@
-// Run-length packets of the TGA format, for tests and benchmarks that make
-// their own files: runs where neighbouring pixels repeat (2 to 128), raw
-// packets elsewhere. Header-only, no dependencies.
-#pragma once
+// The TGA header and run-length packets.
+#include "support/tga_writer.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <cstring>
-#include <vector>
 
-namespace ziru::test {
+namespace ziru::fixtures {
 
-// Encodes PIXELS (file order, BPP bytes each) as type-10 packets.
-inline std::vector<std::uint8_t> EncodeTgaRle(const std::vector<std::uint8_t>& pixels, int bpp) {
-    std::vector<std::uint8_t> out;
+Bytes TgaHeader(std::uint8_t type, std::uint32_t width, std::uint32_t height, std::uint8_t bpp,
+                std::uint8_t descriptor) {
+    Bytes h(18, 0);
+    h[2] = type;
+    h[12] = width & 0xFF;
+    h[13] = (width >> 8) & 0xFF;
+    h[14] = height & 0xFF;
+    h[15] = (height >> 8) & 0xFF;
+    h[16] = bpp;
+    h[17] = descriptor;
+    return h;
+}
+
+Bytes EncodeTgaRle(const Bytes& pixels, int bpp) {
+    Bytes out;
     const std::size_t n = pixels.size() / bpp;
     auto same = [&](std::size_t a, std::size_t b) {
         return std::memcmp(&pixels[a * bpp], &pixels[b * bpp], bpp) == 0;
@@ -36,4 +44,4 @@ inline std::vector<std::uint8_t> EncodeTgaRle(const std::vector<std::uint8_t>& p
     return out;
 }
 
-}  // namespace ziru::test
+}  // namespace ziru::fixtures

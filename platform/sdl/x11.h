@@ -1,0 +1,26 @@
+// The X11 desktop facts SDL does not give (platform/sdl/x11.cpp). Every
+// call does nothing, or answers false, for a window of another driver.
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+#include "platform/base/types.h"
+
+namespace ziru::platform::sdl::x11 {
+
+// X protocol errors are reported on standard error and survived.
+void KeepXErrorsNonFatal();
+// Whether a window manager runs on WINDOW's display.
+bool ManagerRuns(SDL_Window* window);
+// The window manager's frame around WINDOW (left, top, right, bottom),
+// asked for first when WINDOW is not mapped yet; waits up to WAITMS for the
+// answer. False when none comes.
+bool FrameExtents(SDL_Window* window, int waitMs, RECT* extents);
+// Puts the outer corner of WINDOW's frame at X, Y (screen coordinates).
+void MoveFrameTo(SDL_Window* window, int x, int y);
+// WM_NAME as a Latin-1 STRING, for tools that read only the legacy name.
+void SetLegacyName(SDL_Window* window, const std::string& latin1);
+
+}  // namespace ziru::platform::sdl::x11
