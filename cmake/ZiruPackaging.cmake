@@ -18,9 +18,9 @@ endif()
 # What the pkg-config file requires (cmake/ziru.pc.in).
 if(BUILD_SHARED_LIBS)
     set(ZIRU_PC_REQUIRES "glu gl")
-    set(ZIRU_PC_REQUIRES_PRIVATE "sdl2 pixman-1 x11")
+    set(ZIRU_PC_REQUIRES_PRIVATE "sdl2 pixman-1 freetype2 fontconfig x11")
 else()
-    set(ZIRU_PC_REQUIRES "sdl2 pixman-1 x11 glu gl")
+    set(ZIRU_PC_REQUIRES "sdl2 pixman-1 freetype2 fontconfig x11 glu gl")
     set(ZIRU_PC_REQUIRES_PRIVATE "")
 endif()
 
@@ -74,8 +74,8 @@ if(BUILD_SHARED_LIBS)
     set(CPACK_DEBIAN_DEMO_PACKAGE_DEPENDS "libziru0 (= ${ZIRU_DEB_VERSION})")
 else()
     set(CPACK_COMPONENTS_ALL demo dev)
-    set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS
-        "${ZIRU_DEB_DEV_DEPENDS}, libsdl2-dev, libpixman-1-dev, libx11-dev")
+    string(JOIN ", " CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "${ZIRU_DEB_DEV_DEPENDS}" libsdl2-dev
+        libpixman-1-dev libfreetype-dev libfontconfig-dev libx11-dev)
 endif()
 set(CPACK_DEBIAN_DEV_PACKAGE_RECOMMENDS "pkg-config, cmake")
 

@@ -7,6 +7,7 @@ ziru_install_deps() {
         build-essential cmake pkg-config clang libclang-rt-14-dev
         libsdl2-dev libglu1-mesa-dev libgl-dev libegl-dev libgl1-mesa-dri
         libpixman-1-dev libpng-dev libstb-dev
+        libfreetype-dev libfontconfig-dev fonts-dejavu-core
         libgtest-dev libgmock-dev clang-format
         xvfb xfonts-base xdotool x11-utils openbox libx11-dev
         # run-demo.sh --xvfb (its screenshot) and cpack -G DEB

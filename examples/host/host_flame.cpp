@@ -2,14 +2,15 @@
 // flame of its own, built with the hooks and settings a host may set before
 // the window is made. Run it from assets/ (it reads "ParticleFire.tga").
 //
-//   Up / Down     windier / calmer flame   (WM_COMMAND -> GETINPUTCOMMAND)
-//   right click   next flame length        (WM_CONTEXTMENU -> CREATEMOUSEMENU)
-//   L             billboard scale lock     (read from SETKEY)
+//   menu bar      Flame: windier, calmer, sway and length (checked), scale
+//                 lock, quit             (WM_COMMAND -> GETINPUTCOMMAND)
+//   right click   the same choices in a pop-up menu  (CREATEMOUSEMENU)
+//   Up / Down     windier / calmer       (posted as the menu's commands)
+//   L             billboard scale lock   (read from SETKEY)
 //   left drag     turn, right drag: zoom   Escape: end
 //
-// The status bar keeps the same state in three parts (it is not drawn on
-// Linux yet); each change is also printed on standard output and written
-// to the window title, where it shows.
+// The status bar shows the flame's state in three parts; each command is
+// printed on standard output, then the state it leads to.
 #include <GL/gl.h>
 
 #include <cstdio>
@@ -27,14 +28,37 @@ using namespace ziru::platform;
 
 namespace {
 
-// The commands of the host's small accelerator table.
-constexpr WPARAM IDM_WINDIER = 101;
-constexpr WPARAM IDM_CALMER = 102;
+// The commands of the menus (and of the Up and Down keys).
+constexpr UINT IDM_WINDIER = 101;
+constexpr UINT IDM_CALMER = 102;
+constexpr UINT IDM_SCALELOCK = 103;
+constexpr UINT IDM_NEXTLENGTH = 104;
+constexpr UINT IDM_QUIT = 105;
+// One command per sway step and per length.
+constexpr UINT IDM_SWAY0 = 110;
+constexpr UINT IDM_LENGTH0 = 120;
 constexpr float kLengths[] = {2.5f, 4.0f, 1.5f};
+constexpr int kSwaySteps = 5;  // 0.00 .. 1.00 by 0.25
 
 effects::TFX_EMISSION FIRE{};
 int LENGTHINDEX = 0;
 float SWAY = 0.25f;
+
+// Marks the current sway, length and lock in MENU (the bar's or the
+// pop-up's: both carry the same command identifiers).
+void CHECKSTATE(HMENU MENU) {
+    for (int I = 0; I < kSwaySteps; ++I) {
+        const bool ON = SWAY == 0.25f * static_cast<float>(I);
+        CheckMenuItem(MENU, IDM_SWAY0 + static_cast<UINT>(I), ON ? MF_CHECKED : MF_UNCHECKED);
+    }
+    for (int I = 0; I < 3; ++I) {
+        CheckMenuItem(MENU, IDM_LENGTH0 + static_cast<UINT>(I),
+                      I == LENGTHINDEX ? MF_CHECKED : MF_UNCHECKED);
+    }
+    CheckMenuItem(MENU, IDM_SCALELOCK, render::LOCKVIEWMODELSCALE ? MF_CHECKED : MF_UNCHECKED);
+    EnableMenuItem(MENU, IDM_WINDIER, SWAY < 1.0f ? MF_ENABLED : MF_GRAYED);
+    EnableMenuItem(MENU, IDM_CALMER, SWAY > 0.0f ? MF_ENABLED : MF_GRAYED);
+}
 
 void SHOWSTATE() {
     char parts[3][64];
@@ -47,23 +71,99 @@ void SHOWSTATE() {
     for (WPARAM i = 0; i < 3; ++i) {
         SendMessageA(window::HSTATUS, SB_SETTEXTA, i, reinterpret_cast<LPARAM>(parts[i]));
     }
-    SetWindowTextA(window::HWINDOW, line);
+    CHECKSTATE(GetMenu(window::HWINDOW));
     std::printf("state: %s\n", line);
     std::fflush(stdout);
 }
 
-// WM_COMMAND, called by the window procedure because SHOWMENUBAR is true.
-LRESULT INPUTCOMMAND(HWND, UINT, WPARAM COMMAND, LPARAM) {
-    if (COMMAND == IDM_WINDIER && SWAY < 1.0f) SWAY += 0.25f;
-    if (COMMAND == IDM_CALMER && SWAY > 0.0f) SWAY -= 0.25f;
-    SHOWSTATE();
-    return 0;
+// The flame's choices, shared by the bar's menu and the mouse menu.
+void ADDFLAMEITEMS(HMENU MENU) {
+    AppendMenuA(MENU, MF_STRING, IDM_WINDIER, "&Windier\tUp");
+    AppendMenuA(MENU, MF_STRING, IDM_CALMER, "&Calmer\tDown");
+    const HMENU SWAYMENU = CreatePopupMenu();
+    for (int I = 0; I < kSwaySteps; ++I) {
+        char TEXT[16];
+        std::snprintf(TEXT, sizeof TEXT, "&%d  %.2f", I, 0.25 * I);
+        AppendMenuA(SWAYMENU, MF_STRING, IDM_SWAY0 + static_cast<UINT>(I), TEXT);
+    }
+    AppendMenuA(MENU, MF_POPUP, SWAYMENU.value, "&Sway");
+    const HMENU LENGTHMENU = CreatePopupMenu();
+    for (int I = 0; I < 3; ++I) {
+        char TEXT[16];
+        std::snprintf(TEXT, sizeof TEXT, "&%d  %.1f", I + 1, kLengths[I]);
+        AppendMenuA(LENGTHMENU, MF_STRING, IDM_LENGTH0 + static_cast<UINT>(I), TEXT);
+    }
+    AppendMenuA(MENU, MF_POPUP, LENGTHMENU.value, "&Length");
+    AppendMenuA(MENU, MF_STRING, IDM_SCALELOCK, "Scale &lock\tL");
+    AppendMenuA(MENU, MF_SEPARATOR, 0, nullptr);
+    AppendMenuA(MENU, MF_STRING, IDM_QUIT, "&Quit");
 }
 
-// WM_CONTEXTMENU: the next flame length.
+// CREATEMENUBAR: the window's menu bar, one menu for the flame.
+void MENUBAR() {
+    const HMENU BAR = CreateMenu();
+    const HMENU FLAME = CreatePopupMenu();
+    ADDFLAMEITEMS(FLAME);
+    AppendMenuA(BAR, MF_POPUP, FLAME.value, "&Flame");
+    SetMenu(window::HWINDOW, BAR);
+}
+
+// CREATEMOUSEMENU, on a right click: the next length first, then the
+// flame's menu, at the pointer. The choice arrives as WM_COMMAND.
 void MOUSEMENU() {
-    LENGTHINDEX = (LENGTHINDEX + 1) % 3;
+    const HMENU MENU = CreatePopupMenu();
+    AppendMenuA(MENU, MF_STRING, IDM_NEXTLENGTH, "&Next length");
+    AppendMenuA(MENU, MF_SEPARATOR, 0, nullptr);
+    ADDFLAMEITEMS(MENU);
+    CHECKSTATE(MENU);
+    POINT AT;
+    GetCursorPos(&AT);
+    TrackPopupMenu(MENU, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, AT.x, AT.y, 0,
+                   window::HWINDOW, nullptr);
+    DestroyMenu(MENU);
+}
+
+const char* COMMANDNAME(UINT COMMAND) {
+    switch (COMMAND) {
+        case IDM_WINDIER:
+            return "windier";
+        case IDM_CALMER:
+            return "calmer";
+        case IDM_SCALELOCK:
+            return "scale lock";
+        case IDM_NEXTLENGTH:
+            return "next length";
+        case IDM_QUIT:
+            return "quit";
+        default:
+            break;
+    }
+    if (COMMAND >= IDM_SWAY0 && COMMAND < IDM_SWAY0 + kSwaySteps) return "sway";
+    if (COMMAND >= IDM_LENGTH0 && COMMAND < IDM_LENGTH0 + 3) return "length";
+    return "unknown";
+}
+
+// WM_COMMAND, called by the window procedure because SHOWMENUBAR is true.
+LRESULT INPUTCOMMAND(HWND, UINT, WPARAM WPARAM_, LPARAM) {
+    const UINT COMMAND = LOWORD(static_cast<std::uint32_t>(WPARAM_));
+    std::printf("command: %u %s\n", COMMAND, COMMANDNAME(COMMAND));
+    if (COMMAND == IDM_WINDIER && SWAY < 1.0f) SWAY += 0.25f;
+    if (COMMAND == IDM_CALMER && SWAY > 0.0f) SWAY -= 0.25f;
+    if (COMMAND == IDM_SCALELOCK) render::LOCKVIEWMODELSCALE = !render::LOCKVIEWMODELSCALE;
+    if (COMMAND == IDM_NEXTLENGTH) LENGTHINDEX = (LENGTHINDEX + 1) % 3;
+    if (COMMAND >= IDM_SWAY0 && COMMAND < IDM_SWAY0 + kSwaySteps) {
+        SWAY = 0.25f * static_cast<float>(COMMAND - IDM_SWAY0);
+    }
+    if (COMMAND >= IDM_LENGTH0 && COMMAND < IDM_LENGTH0 + 3) {
+        LENGTHINDEX = static_cast<int>(COMMAND - IDM_LENGTH0);
+    }
+    if (COMMAND == IDM_QUIT) {
+        std::fflush(stdout);
+        PostMessageA(window::HWINDOW, WM_CLOSE, 0, 0);
+        return 0;
+    }
     SHOWSTATE();
+    return 0;
 }
 
 // True once each time key VK goes down.
@@ -78,6 +178,7 @@ bool PRESSED(WPARAM VK, bool& WASDOWN) {
 
 int main() {
     window::SHOWMENUBAR = true;
+    window::CREATEMENUBAR = MENUBAR;
     window::GETINPUTCOMMAND = INPUTCOMMAND;
     window::CREATEMOUSEMENU = MOUSEMENU;
     window::SHOWSTATUSBAR = true;
@@ -102,13 +203,10 @@ int main() {
         glClear(GL_COLOR_BUFFER_BIT);
         window::SETGLMSG();
 
-        // Keys as an accelerator table: each press posts its command.
+        // Keys as an accelerator table: each press posts its menu command.
         if (PRESSED(VK_UP, UPDOWN)) PostMessageA(window::HWINDOW, WM_COMMAND, IDM_WINDIER, 0);
         if (PRESSED(VK_DOWN, DOWNDOWN)) PostMessageA(window::HWINDOW, WM_COMMAND, IDM_CALMER, 0);
-        if (PRESSED('L', LDOWN)) {
-            render::LOCKVIEWMODELSCALE = !render::LOCKVIEWMODELSCALE;
-            SHOWSTATE();
-        }
+        if (PRESSED('L', LDOWN)) PostMessageA(window::HWINDOW, WM_COMMAND, IDM_SCALELOCK, 0);
 
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         render::OPENGL_INIT(100, 0, 0, 0, 0);

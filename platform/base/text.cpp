@@ -25,13 +25,16 @@ void AppendUtf8(std::string& out, char32_t cp) {
 
 }  // namespace
 
+char32_t Cp1252ToCodePoint(unsigned char byte) {
+    if (byte < 0x80 || byte > 0x9F) return byte;
+    return kHighTable[byte - 0x80] ? kHighTable[byte - 0x80] : 0xFFFD;
+}
+
 std::string Cp1252ToUtf8(const char* text) {
     std::string out;
     if (text == nullptr) return out;
     for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
-        char32_t cp = *p;
-        if (cp >= 0x80 && cp <= 0x9F) cp = kHighTable[cp - 0x80] ? kHighTable[cp - 0x80] : 0xFFFD;
-        AppendUtf8(out, cp);
+        AppendUtf8(out, Cp1252ToCodePoint(*p));
     }
     return out;
 }

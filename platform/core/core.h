@@ -111,8 +111,63 @@ HCURSOR SetCursor(HCURSOR cursor);
 
 // ===== Common controls =====================================================
 
-// A status bar: a child along the bottom of PARENT's client area, keeping
-// its text and parts (SB_SETPARTS, SB_GETPARTS, SB_SETTEXTA, SB_GETTEXTA).
+// A status bar: a child along the bottom of PARENT's client area, as wide as
+// it and as high as the default GUI font needs, that draws its parts and
+// their texts (SB_SETPARTS, SB_GETPARTS, SB_SETTEXTA, SB_GETTEXTA,
+// SB_GETTEXTLENGTHA, SB_GETRECT). Until parts are set it has one part that
+// shows TEXT.
 HWND CreateStatusWindowA(LONG style, const char* text, HWND parent, UINT id);
+
+// ===== Menus ===============================================================
+//
+// Menus are objects of their own (HMENU). A menu bar given to a top-level
+// window with SetMenu lies in its non-client area, so the client area
+// starts below it; it is drawn over the GL picture like the child windows.
+// Clicking it, Alt or F10 (then arrows, Enter, Escape and the '&'
+// mnemonics) or Alt with a mnemonic opens its menus. Pop-up menus are
+// windows of their own above every child of the owner's top-level window.
+// Choosing an item posts WM_COMMAND with its identifier to the owner;
+// WM_INITMENUPOPUP is sent before a pop-up opens.
+
+HMENU CreateMenu();
+HMENU CreatePopupMenu();
+// Destroys the menu and, with it, the pop-up menus of its items.
+BOOL DestroyMenu(HMENU menu);
+BOOL IsMenu(HMENU menu);
+// FLAGS: MF_STRING (TEXT is the item's text, '&' before its mnemonic, a
+// tab before right-aligned text), MF_SEPARATOR, MF_POPUP (ITEM is the
+// sub-menu's handle value, else the command identifier), MF_CHECKED,
+// MF_GRAYED, MF_DISABLED.
+BOOL AppendMenuA(HMENU menu, UINT flags, std::uintptr_t item, const char* text);
+// Before the item at POSITION (MF_BYPOSITION; -1 or past the end: at the
+// end) or before the item with that identifier.
+BOOL InsertMenuA(HMENU menu, UINT position, UINT flags, std::uintptr_t item, const char* text);
+BOOL InsertMenuItemA(HMENU menu, UINT item, BOOL byPosition, const MENUITEMINFOA* info);
+BOOL ModifyMenuA(HMENU menu, UINT position, UINT flags, std::uintptr_t item, const char* text);
+BOOL DeleteMenu(HMENU menu, UINT position, UINT flags);
+// The previous state (MF_CHECKED or MF_UNCHECKED; MF_ENABLED, MF_GRAYED or
+// MF_DISABLED), -1 when there is no such item.
+DWORD CheckMenuItem(HMENU menu, UINT item, UINT flags);
+BOOL EnableMenuItem(HMENU menu, UINT item, UINT flags);
+int GetMenuItemCount(HMENU menu);
+HMENU GetSubMenu(HMENU menu, int position);
+UINT GetMenuItemID(HMENU menu, int position);
+// The item's MF_ flags; 0xFFFFFFFF when there is no such item.
+UINT GetMenuState(HMENU menu, UINT item, UINT flags);
+int GetMenuStringA(HMENU menu, UINT item, char* text, int size, UINT flags);
+// Gives WINDOW (a top-level window) its menu bar, 0 removing it; the client
+// area shrinks (or grows) by the bar's height.
+BOOL SetMenu(HWND window, HMENU menu);
+HMENU GetMenu(HWND window);
+// Draws the bar again after its menu changed.
+BOOL DrawMenuBar(HWND window);
+// Shows MENU at the screen point X, Y (TPM_ alignment flags) and returns
+// when an item was chosen or the menu was cancelled (Escape, a click
+// outside it), handling the messages that arrive meanwhile and keeping the
+// owner's picture on screen. With TPM_RETURNCMD the chosen identifier is
+// returned (0: none) and no WM_COMMAND is posted; otherwise TRUE when an
+// item was chosen.
+BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner,
+                    const RECT* rect);
 
 }  // namespace ziru::platform

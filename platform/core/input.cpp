@@ -176,6 +176,10 @@ bool ShiftIsDown() {
     return KeyDown(VK_SHIFT);
 }
 
+bool RightButtonIsDown() {
+    return State().buttons[static_cast<int>(input::Button::Right)];
+}
+
 POINT CursorPosition() {
     return State().cursor;
 }
@@ -209,7 +213,11 @@ void MouseButton(HWND top, Button button, bool down, int x, int y) {
     static constexpr UINT kUp[3] = {WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP};
     static constexpr UINT kDouble[3] = {WM_LBUTTONDBLCLK, WM_RBUTTONDBLCLK, WM_MBUTTONDBLCLK};
     const HWND target = MouseTarget(top, screen.x, screen.y);
-    if (!target) return;
+    if (!target) {
+        // Outside the client area a press may be on the menu bar.
+        if (down && button == Button::Left) detail::PostMenuBarPress(top, screen);
+        return;
+    }
     UINT message = down ? kDown[index] : kUp[index];
     if (down && IsDoubleClick(target, index, screen)) message = kDouble[index];
     PostMouse(target, message, screen);

@@ -10,9 +10,9 @@ namespace ziru::platform::input {
 enum class Button { Left, Right, Middle };
 
 // Positions are relative to the top-left corner of TOP's native window
-// (the client area of a framed window; the outer corner of a caption-less
-// one nobody frames), outside it, negative included, while a button is
-// held.
+// (the client area of a framed window, with its menu bar above it; the
+// outer corner of a caption-less one nobody frames), outside it, negative
+// included, while a button is held.
 void MouseMoved(HWND top, int x, int y);
 void MouseButton(HWND top, Button button, bool down, int x, int y);
 // VK is a virtual-key code; Alt held makes the message a system key.

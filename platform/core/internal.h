@@ -149,11 +149,46 @@ void ForgetChildSurface(HWND window);
 // Whether the point (window coordinates) lies inside the window region.
 bool ShapeContains(HWND window, int x, int y);
 
+// ===== Menu bars and menu loops (menu.cpp) =================================
+
+// The height of WINDOW's menu bar, 0 without one. The client area starts
+// this far below the frame's top.
+int MenuBarHeight(const Window& window);
+int MenuBarHeightOf(HWND window);
+// The menu bar's rectangle in screen coordinates (empty without a bar):
+// just above the client area, as wide as it.
+RECT MenuBarScreenRect(const Window& window);
+// The bar's pixels (as wide as the native window), null without a bar.
+const ChildSurface* FindMenuBarSurface(HWND window);
+// A button press at the screen point outside TOP's client area: when it
+// hits the menu bar, posts the non-client press that opens the bar's menu.
+bool PostMenuBarPress(HWND top, POINT screen);
+// The default processing of menu bars (non-client presses, Alt, F10, Alt
+// with a mnemonic); false when MESSAGE is not about the menu bar.
+bool MenuDefaultProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+// The window is being destroyed: its menu bar goes with it.
+void ForgetMenuBar(HWND window);
+
+// Whether a menu may open over TOP before the next frame is drawn: a
+// waiting message that opens one (a right button release, a press on the
+// menu bar, Alt or F10 released), the right button held, Alt or F10 down,
+// or the pointer over the menu bar.
+bool MenuMayOpen(HWND top);
+
+// While a menu is open the program's own loop waits: the menu loop asks
+// whoever shows TOP (GL) to keep its picture on screen with the menus over
+// it. Begin comes before the first refresh, End after the last.
+enum class MenuLoopPhase { Begin, Refresh, End };
+using MenuLoopHook = std::function<void(HWND top, MenuLoopPhase phase)>;
+void SetMenuLoopHook(MenuLoopHook hook);
+
 // ===== Queue internals =====================================================
 
 // Posts a message at the front of the queue (TranslateMessage's characters
 // follow their key message at once).
 void PostFront(const MSG& msg);
+// Whether any queued message passes TEST.
+bool AnyQueued(bool (*test)(const MSG& msg));
 // A move not yet taken gives way to a newer one, as on the original
 // platform: when the last input message queued is a WM_MOUSEMOVE for
 // WINDOW, it takes the new key state and position in its place (keys and
@@ -172,6 +207,8 @@ void RunTestEvents();
 UINT LayoutCharacter(WPARAM vk);
 // Whether Shift is held now (key reports).
 bool ShiftIsDown();
+// Whether the right mouse button is held now (a context menu may follow).
+bool RightButtonIsDown();
 // The current cursor position kept by the core (screen coordinates).
 POINT CursorPosition();
 // An icon's picture: ARGB pixels, top row first.

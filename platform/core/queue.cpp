@@ -88,6 +88,14 @@ void PostFront(const MSG& msg) {
     Queue().push_front(msg);
 }
 
+bool AnyQueued(bool (*test)(const MSG& msg)) {
+    detail::MessageRing& queue = Queue();
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        if (test(queue[i])) return true;
+    }
+    return false;
+}
+
 bool MergeMouseMove(HWND window, WPARAM wParam, LPARAM lParam) {
     detail::MessageRing& queue = Queue();
     // Only input counts: posted messages wait in a queue of their own on the
@@ -210,6 +218,8 @@ LRESULT DispatchMessageA(const MSG* msg) {
 // ===== Default processing ==================================================
 
 LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT menuResult = 0;
+    if (detail::MenuDefaultProc(window, message, wParam, lParam, &menuResult)) return menuResult;
     switch (message) {
         case WM_CLOSE:
             DestroyWindow(window);

@@ -4,7 +4,9 @@
 // (counting from 1) to the focused (else first shown) top-level window:
 //   close          the close box            quit        the session ends
 //   key:VK         key VK pressed, released keydown:VK / keyup:VK
-//   move:X,Y       pointer to client X,Y    down:B,X,Y / up:B,X,Y (B: L, R, M)
+//   move:X,Y       pointer to X,Y           down:B,X,Y / up:B,X,Y (B: L, R, M)
+// X,Y are relative to the window's native area: the client area, with the
+// menu bar above it when there is one.
 // VK is decimal or 0x-prefixed hexadecimal. Unreadable entries are ignored.
 #include <cctype>
 #include <cstdlib>

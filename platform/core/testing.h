@@ -3,6 +3,7 @@
 // with the library.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -34,6 +35,10 @@ void SetInputClock(InputClock clock);
 // (window coordinates) lies inside the window. Empty: the window region.
 using HitTestHook = std::function<bool(HWND, int, int)>;
 void SetHitTestHook(HitTestHook hook);
+
+// Live menu objects and live windows, for leak checks.
+std::size_t MenuCount();
+std::size_t WindowCount();
 
 }  // namespace detail
 

@@ -118,6 +118,8 @@ RECT ClientScreenRect(const Window& window) {
            window.rect.right - frame.right, window.rect.bottom - frame.bottom};
     r.right = std::max(r.right, r.left);
     r.bottom = std::max(r.bottom, r.top);
+    // The menu bar is non-client area: the client area starts below it.
+    r.top += MenuBarHeight(window);
     if (Window* parent = FindWindow(window.parent)) {
         const RECT origin = ClientScreenRect(*parent);
         r.left += origin.left;
@@ -130,7 +132,12 @@ RECT ClientScreenRect(const Window& window) {
 
 RECT NativeScreenRect(const Window& window) {
     const bool captioned = (window.style & WS_CAPTION) == WS_CAPTION;
-    if (window.parent || window.managedFrame || captioned) return ClientScreenRect(window);
+    if (window.parent || window.managedFrame || captioned) {
+        // The menu bar above the client area is drawn in the native window.
+        RECT r = ClientScreenRect(window);
+        r.top -= MenuBarHeight(window);
+        return r;
+    }
     return window.rect;
 }
 
@@ -388,6 +395,7 @@ BOOL DestroyWindow(HWND handle) {
     SendMessageA(handle, WM_NCDESTROY, 0, 0);
 
     ForgetChildSurface(handle);
+    ForgetMenuBar(handle);
     w = FindWindow(handle);
     DestroyNative(*w);
     ForgetDCs(*w);

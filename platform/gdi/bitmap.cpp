@@ -284,6 +284,26 @@ bool DestinationView(HDC dc, PixelView* view) {
     return false;
 }
 
+}  // namespace
+
+bool TrueColorTarget(HDC dc, TrueColorView* out) {
+    PixelView view;
+    if (!DestinationView(dc, &view)) return false;
+    const bool standard =
+        view.bitCount == 24 || (view.bitCount == 32 && view.masks[0] == 0x00FF0000 &&
+                                view.masks[1] == 0x0000FF00 && view.masks[2] == 0x000000FF);
+    if (!standard) return false;
+    out->bits = view.bits;
+    out->width = view.width;
+    out->height = view.height;
+    out->stride = view.stride;
+    out->topDown = view.topDown;
+    out->bytesPerPixel = static_cast<int>(view.bitCount / 8);
+    return true;
+}
+
+namespace {
+
 // A DIB section holding IMAGE's rows and colour table: the rows a run-length
 // stream decoded to are taken over, a file's own rows copied.
 HBITMAP BitmapFromImage(BmpImage& image) {

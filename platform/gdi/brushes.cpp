@@ -20,17 +20,22 @@ HBRUSH StockBrush(int key, COLORREF color, bool hollow) {
     return brush;
 }
 
+// The classic scheme: button faces grey, windows white, text black.
+constexpr COLORREF kSysColors[31] = {
+    0xC8D0D4, 0xA56E3A, 0x6A240A, 0x808080, 0xC8D0D4, 0xFFFFFF, 0x000000, 0x000000,
+    0x000000, 0xFFFFFF, 0xC8D0D4, 0xC8D0D4, 0x808080, 0x6A240A, 0xFFFFFF, 0xC8D0D4,
+    0x808080, 0x808080, 0x000000, 0x000000, 0xFFFFFF, 0x404040, 0xC8D0D4, 0x000000,
+    0xE1FFFF, 0x000000, 0x800000, 0xF0CAA6, 0xC0C0C0, 0xC56A31, 0xC8D0D4};
+
 }  // namespace
 
+COLORREF GetSysColor(int index) {
+    return index < 0 || index > 30 ? 0 : kSysColors[index];
+}
+
 HBRUSH GetSysColorBrush(int index) {
-    // The classic scheme: button faces grey, windows white, text black.
-    static constexpr COLORREF kColors[31] = {
-        0xC8D0D4, 0xA56E3A, 0x6A240A, 0x808080, 0xC8D0D4, 0xFFFFFF, 0x000000, 0x000000,
-        0x000000, 0xFFFFFF, 0xC8D0D4, 0xC8D0D4, 0x808080, 0x6A240A, 0xFFFFFF, 0xC8D0D4,
-        0x808080, 0x808080, 0x000000, 0x000000, 0xFFFFFF, 0x404040, 0xC8D0D4, 0x000000,
-        0xE1FFFF, 0x000000, 0x800000, 0xF0CAA6, 0xC0C0C0, 0xC56A31, 0xC8D0D4};
     if (index < 0 || index > 30) return HBRUSH();
-    return StockBrush(100 + index, kColors[index], false);
+    return StockBrush(100 + index, kSysColors[index], false);
 }
 
 HGDIOBJ GetStockObject(int index) {
@@ -40,7 +45,7 @@ HGDIOBJ GetStockObject(int index) {
     }
     if (index == NULL_BRUSH) return AsObject(StockBrush(index, 0, true));
     if (index == DEFAULT_PALETTE) return AsObject(detail::StockPalette());
-    return HGDIOBJ();
+    return AsObject(detail::StockFont(index));
 }
 
 }  // namespace ziru::platform

@@ -16,6 +16,10 @@ struct DeviceContext {
     HWND window;       // Window DCs: the window drawn on
     HBITMAP bitmap;    // Memory DCs: the selected bitmap (0: the default 1 x 1 one)
     HPALETTE palette;  // the selected palette (0: the default palette)
+    HFONT font;        // the selected font (0: the stock system font)
+    COLORREF textColor = 0x000000;
+    COLORREF bkColor = 0xFFFFFF;
+    int bkMode = 2;  // OPAQUE
 };
 
 HDC NewDC(DcKind kind, HWND window);

@@ -29,8 +29,10 @@ int GetObjectA(HGDIOBJ object, int size, void* out);
 // The classic scheme's system colours as stock brushes (COLOR_BTNFACE, ...);
 // 0 for an index outside 0..30.
 HBRUSH GetSysColorBrush(int index);
-// WHITE_BRUSH .. BLACK_BRUSH, NULL_BRUSH and DEFAULT_PALETTE; 0 otherwise.
-// Stock objects are never deleted.
+COLORREF GetSysColor(int index);
+// WHITE_BRUSH .. BLACK_BRUSH, NULL_BRUSH, DEFAULT_PALETTE and the stock
+// fonts (DEFAULT_GUI_FONT, SYSTEM_FONT, ANSI_VAR_FONT, ANSI_FIXED_FONT,
+// OEM_FIXED_FONT); 0 otherwise. Stock objects are never deleted.
 HGDIOBJ GetStockObject(int index);
 
 // ===== Bitmaps =============================================================
@@ -63,6 +65,8 @@ HDC CreateCompatibleDC(HDC dc);
 BOOL DeleteDC(HDC dc);
 // Bitmaps into memory contexts only (one context at a time); returns the
 // bitmap selected before (the stock default bitmap at first), 0 on failure.
+// Fonts into any context; returns the font selected before (the stock
+// SYSTEM_FONT at first).
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
 
 // Copies CX x CY pixels from SRC at (X1, Y1) to DST at (X, Y), converting
@@ -71,6 +75,39 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
 // bitmap, or a window's surface from the provider the window manager sets.
 // Clipped to both pictures; negative sizes are refused.
 BOOL BitBlt(HDC dst, int x, int y, int cx, int cy, HDC src, int x1, int y1, DWORD rop);
+
+// ===== Fonts and text ======================================================
+//
+// Fonts come from the system's font stack (fontconfig picks the file,
+// FreeType draws anti-aliased glyphs); a face name that is not installed
+// gets the closest match, an empty one DejaVu Sans. Heights follow the
+// original's rule: negative is the character (em) height in pixels,
+// positive the cell height (ascent plus descent), 0 a default. Texts are
+// Windows-1252 bytes. Text is drawn on window surfaces and on 24- and 32-bit
+// bitmaps; TextOutA's position is the top-left corner of the text's cell.
+
+HFONT CreateFontIndirectA(const LOGFONTA* font);
+HFONT CreateFontA(int height, int width, int escapement, int orientation, int weight, DWORD italic,
+                  DWORD underline, DWORD strikeOut, DWORD charSet, DWORD outPrecision,
+                  DWORD clipPrecision, DWORD quality, DWORD pitchAndFamily, const char* faceName);
+// The previous value; CLR_INVALID (or 0 for the mode) for a bad context.
+COLORREF SetTextColor(HDC dc, COLORREF color);
+COLORREF SetBkColor(HDC dc, COLORREF color);
+int SetBkMode(HDC dc, int mode);
+BOOL GetTextMetricsA(HDC dc, TEXTMETRICA* metrics);
+BOOL GetTextExtentPoint32A(HDC dc, const char* text, int count, SIZE* size);
+BOOL TextOutA(HDC dc, int x, int y, const char* text, int count);
+// Left, centred or right (DT_CENTER, DT_RIGHT) in RECT, lines split at
+// '\n' unless DT_SINGLELINE, which allows DT_VCENTER and DT_BOTTOM; '&'
+// underlines the next character ("&&" is one '&') unless DT_NOPREFIX, and
+// is hidden but not drawn with DT_HIDEPREFIX; clipped to RECT unless
+// DT_NOCLIP; DT_CALCRECT only measures (RECT's right and bottom become the
+// text's). COUNT -1: up to the terminating zero. The text's height, 0 on
+// failure.
+int DrawTextA(HDC dc, const char* text, int count, RECT* rect, UINT format);
+// Fills RECT (right and bottom excluded) with the brush's colour; a hollow
+// brush draws nothing.
+int FillRect(HDC dc, const RECT* rect, HBRUSH brush);
 
 // ===== Palettes ============================================================
 

@@ -231,7 +231,16 @@ BOOL DeleteDC(HDC dc) {
 
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
     DeviceContext* context = FindDC(dc);
-    if (!context || context->kind != DcKind::Memory) return HGDIOBJ();
+    if (!context) return HGDIOBJ();
+    // Fonts go into any context; the one selected before is the stock
+    // system font until another was chosen.
+    if (FindObject<FontObject>(object.value) != nullptr) {
+        const HFONT previous =
+            FindObject<FontObject>(context->font.value) ? context->font : StockFont(SYSTEM_FONT);
+        context->font = FromObject<HFONT>(object);
+        return AsObject(previous);
+    }
+    if (context->kind != DcKind::Memory) return HGDIOBJ();
     const HBITMAP wanted = FromObject<HBITMAP>(object);
     BitmapObject* bitmap = FindBitmap(wanted);
     if (!bitmap) return HGDIOBJ();

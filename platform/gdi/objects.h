@@ -92,8 +92,19 @@ struct BrushObject {
     bool hollow = false;
 };
 
-using GdiObject =
-    std::variant<BitmapObject, PaletteObject, std::unique_ptr<RegionObject>, BrushObject>;
+// A font: what was asked for, and the FreeType face with its glyph cache
+// (text.cpp), both released with the object.
+struct FontFace;
+struct FontFaceDeleter {
+    void operator()(FontFace* face) const;
+};
+struct FontObject {
+    LOGFONTA request;
+    std::unique_ptr<FontFace, FontFaceDeleter> face;
+};
+
+using GdiObject = std::variant<BitmapObject, PaletteObject, std::unique_ptr<RegionObject>,
+                               BrushObject, FontObject>;
 
 struct GdiEntry {
     GdiObject object;
@@ -119,6 +130,28 @@ inline RegionObject* FindRegion(HRGN region) {
     auto* found = FindObject<std::unique_ptr<RegionObject>>(region.value);
     return found ? found->get() : nullptr;
 }
+
+// A context's drawing surface when it holds 24 or 32 bits a pixel in the
+// usual blue, green, red order (a window's surface or such a bitmap).
+struct TrueColorView {
+    std::uint8_t* bits = nullptr;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::size_t stride = 0;
+    bool topDown = true;
+    int bytesPerPixel = 4;
+    std::uint8_t* Row(std::int32_t y) const {
+        const std::int32_t stored = topDown ? y : height - 1 - y;
+        return bits + static_cast<std::size_t>(stored) * stride;
+    }
+};
+// False for a context without such a surface (palette bitmaps, 16 bits).
+bool TrueColorTarget(HDC dc, TrueColorView* view);
+
+// The stock fonts of GetStockObject (0 for an index that is no font), and
+// the font a context draws with when none was selected.
+HFONT StockFont(int index);
+FontObject* SelectedFont(HDC dc);
 
 // What a context selects before anything else: a 1 x 1 monochrome bitmap and
 // the 20-colour default palette, made on first use and never deleted.

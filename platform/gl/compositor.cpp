@@ -1,7 +1,9 @@
-// Child windows on screen: at every buffer swap the shown children's
-// surfaces (kept by the window manager) are drawn over the GL picture, cut
-// to their window regions. Each surface becomes a GL texture, uploaded again
-// only after it changed, with the region in its alpha channel.
+// Child windows on screen: at every buffer swap the menu bar and the shown
+// children's surfaces (kept by the window manager) are drawn over the GL
+// picture, cut to their window regions. Each surface becomes GL textures,
+// uploaded again only after it changed, with the region in their alpha
+// channel: only the part inside the window, in tiles no larger than the
+// driver takes, so a surface of any size shows.
 #include <GL/gl.h>
 
 #include <algorithm>
@@ -19,18 +21,29 @@ namespace ziru::platform::detail {
 
 namespace {
 
-// A child surface's texture in the context it was made in.
-struct SurfaceTexture {
+// One piece of a surface's texture: the part AREA (surface pixels) of it.
+struct Tile {
     GLuint name = 0;
+    RECT area;
+};
+
+// A child surface's (or a menu bar's) textures in the context they were made
+// in: the visible part of the surface, cut into tiles no larger than the
+// driver's largest texture.
+struct SurfaceTexture {
+    std::vector<Tile> tiles;
     HGLRC context;
-    // The surface's generation when it was last uploaded.
+    // The surface's generation and the part of it uploaded.
     std::uint64_t generation = 0;
+    RECT visible;
     bool uploaded = false;
 };
 
-// Keyed by window handle.
-std::map<std::uint32_t, SurfaceTexture>& Textures() {
-    static std::map<std::uint32_t, SurfaceTexture> textures;
+// Keyed by window handle; menu bars with the top bit set.
+constexpr std::uint64_t kBarKey = std::uint64_t{1} << 32;
+
+std::map<std::uint64_t, SurfaceTexture>& Textures() {
+    static std::map<std::uint64_t, SurfaceTexture> textures;
     return textures;
 }
 
@@ -39,38 +52,84 @@ CompositeHook& Hook() {
     return hook;
 }
 
-// The surface as red, green, blue, alpha rows, alpha 255 inside the shape
-// (client pixel X, Y is window pixel X + frame left, Y + frame top).
-std::vector<std::uint8_t> MaskedPixels(const ChildSurface& layer, const RECT& frame) {
-    const std::size_t count = static_cast<std::size_t>(layer.width) * layer.height;
-    std::vector<std::uint8_t> rgba(count * 4);
-    for (std::size_t i = 0; i < count; ++i) {
-        rgba[i * 4 + 0] = layer.pixels[i * 4 + 2];
-        rgba[i * 4 + 1] = layer.pixels[i * 4 + 1];
-        rgba[i * 4 + 2] = layer.pixels[i * 4 + 0];
-        rgba[i * 4 + 3] = layer.shape ? 0 : 255;
+int& TextureLimit() {
+    static int limit = 0;
+    return limit;
+}
+
+std::uint64_t& Uploads() {
+    static std::uint64_t uploads = 0;
+    return uploads;
+}
+
+// The picture on screen when a menu loop began, drawn under the menus while
+// the program's own drawing waits.
+struct SavedPicture {
+    GLuint name = 0;
+    HGLRC context;
+    HWND top;
+    int width = 0;
+    int height = 0;
+};
+
+SavedPicture& Saved() {
+    static SavedPicture saved;
+    return saved;
+}
+
+void SavePicture(HWND top, HGLRC context, GLenum buffer);
+
+void DeleteTiles(SurfaceTexture& texture) {
+    for (Tile& tile : texture.tiles) glDeleteTextures(1, &tile.name);
+    texture.tiles.clear();
+}
+
+// AREA of the surface as red, green, blue, alpha rows, alpha 255 inside the
+// shape (client pixel X, Y is window pixel X + frame left, Y + frame top).
+std::vector<std::uint8_t> MaskedPixels(const ChildSurface& layer, const RECT& frame,
+                                       const RECT& area) {
+    const int width = area.right - area.left;
+    const int height = area.bottom - area.top;
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
+    const std::uint8_t alpha = layer.shape ? 0 : 255;
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* from =
+            layer.pixels.data() +
+            (static_cast<std::size_t>(area.top + y) * layer.width + area.left) * 4;
+        std::uint8_t* to = rgba.data() + static_cast<std::size_t>(y) * width * 4;
+        for (int x = 0; x < width; ++x, from += 4, to += 4) {
+            to[0] = from[2];
+            to[1] = from[1];
+            to[2] = from[0];
+            to[3] = alpha;
+        }
     }
     if (!layer.shape) return rgba;
     for (const RECT& r : RegionRects(layer.shape)) {
-        const int top = std::max(0, r.top - frame.top);
-        const int bottom = std::min(layer.height, r.bottom - frame.top);
-        const int left = std::max(0, r.left - frame.left);
-        const int right = std::min(layer.width, r.right - frame.left);
+        const int top = std::max<int>(area.top, r.top - frame.top);
+        const int bottom = std::min<int>(area.bottom, r.bottom - frame.top);
+        const int left = std::max<int>(area.left, r.left - frame.left);
+        const int right = std::min<int>(area.right, r.right - frame.left);
         for (int y = top; y < bottom; ++y) {
             for (int x = left; x < right; ++x) {
-                rgba[(static_cast<std::size_t>(y) * layer.width + x) * 4 + 3] = 255;
+                rgba[(static_cast<std::size_t>(y - area.top) * width + (x - area.left)) * 4 + 3] =
+                    255;
             }
         }
     }
     return rgba;
 }
 
-// Textures of windows that are gone are deleted once their context is
-// current again (a texture name means something only in its own context).
+// Textures of windows (or bars) that are gone are deleted once their
+// context is current again (a texture name means something only in its own
+// context).
 void DeleteTexturesOfDeadWindows(HGLRC context) {
     for (auto it = Textures().begin(); it != Textures().end();) {
-        if (it->second.context == context && FindWindow(HWND(it->first)) == nullptr) {
-            glDeleteTextures(1, &it->second.name);
+        const HWND window(static_cast<std::uint32_t>(it->first));
+        const bool alive = (it->first & kBarKey) ? FindMenuBarSurface(window) != nullptr
+                                                 : FindWindow(window) != nullptr;
+        if (it->second.context == context && !alive) {
+            DeleteTiles(it->second);
             it = Textures().erase(it);
         } else {
             ++it;
@@ -78,75 +137,121 @@ void DeleteTexturesOfDeadWindows(HGLRC context) {
     }
 }
 
-// Brings the texture up to date in the current context.
-void Upload(const ChildSurface& layer, const Window& w, HGLRC context) {
-    SurfaceTexture& texture = Textures()[w.handle.value];
-    if (texture.name != 0 && texture.context != context) {
-        // Made in another context: that name means nothing here.
-        texture = SurfaceTexture{};
-    }
-    if (texture.name == 0) {
-        glGenTextures(1, &texture.name);
-        texture.context = context;
-        texture.uploaded = false;
-    }
-    glBindTexture(GL_TEXTURE_2D, texture.name);
-    if (texture.uploaded && texture.generation == layer.generation) return;
-    const std::vector<std::uint8_t> rgba = MaskedPixels(layer, FrameOf(w.style));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, layer.width, layer.height, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, rgba.data());
-    texture.generation = layer.generation;
-    texture.uploaded = true;
+bool SameRect(const RECT& a, const RECT& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
+// Brings the textures of the surface's part VISIBLE up to date in the
+// current context: uploads only after the surface changed or another part
+// of it came into view.
+SurfaceTexture& Upload(std::uint64_t key, const ChildSurface& layer, const RECT& frame,
+                       const RECT& visible, HGLRC context, int limit) {
+    SurfaceTexture& texture = Textures()[key];
+    if (!texture.tiles.empty() && texture.context != context) {
+        // Made in another context: those names mean nothing here.
+        texture = SurfaceTexture{};
+    }
+    if (texture.uploaded && texture.generation == layer.generation &&
+        SameRect(texture.visible, visible)) {
+        return texture;
+    }
+    DeleteTiles(texture);
+    texture.context = context;
+    for (LONG top = visible.top; top < visible.bottom; top += limit) {
+        for (LONG left = visible.left; left < visible.right; left += limit) {
+            Tile tile;
+            tile.area = RECT{left, top, std::min<LONG>(left + limit, visible.right),
+                             std::min<LONG>(top + limit, visible.bottom)};
+            const std::vector<std::uint8_t> rgba = MaskedPixels(layer, frame, tile.area);
+            glGenTextures(1, &tile.name);
+            glBindTexture(GL_TEXTURE_2D, tile.name);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tile.area.right - tile.area.left,
+                         tile.area.bottom - tile.area.top, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         rgba.data());
+            texture.tiles.push_back(tile);
+            ++Uploads();
+        }
+    }
+    texture.generation = layer.generation;
+    texture.visible = visible;
+    texture.uploaded = true;
+    return texture;
+}
+
+// Draws LAYER with its top-left pixel at X, Y of the viewport (WIDTH x
+// HEIGHT), only the part that lies inside it.
+void DrawSurface(std::uint64_t key, const ChildSurface& layer, const RECT& frame, int x, int y,
+                 int width, int height, HGLRC context, int limit) {
+    const RECT visible{std::max(0, -x), std::max(0, -y), std::min(layer.width, width - x),
+                       std::min(layer.height, height - y)};
+    if (visible.left >= visible.right || visible.top >= visible.bottom) return;
+    const SurfaceTexture& texture = Upload(key, layer, frame, visible, context, limit);
+    for (const Tile& tile : texture.tiles) {
+        const float x0 = static_cast<float>(x + tile.area.left);
+        const float y0 = static_cast<float>(y + tile.area.top);
+        const float x1 = static_cast<float>(x + tile.area.right);
+        const float y1 = static_cast<float>(y + tile.area.bottom);
+        glBindTexture(GL_TEXTURE_2D, tile.name);
+        glBegin(GL_QUADS);
+        glTexCoord2f(0, 0);
+        glVertex2f(x0, y0);
+        glTexCoord2f(0, 1);
+        glVertex2f(x0, y1);
+        glTexCoord2f(1, 1);
+        glVertex2f(x1, y1);
+        glTexCoord2f(1, 0);
+        glVertex2f(x1, y0);
+        glEnd();
+    }
+}
+
+struct Viewport {
+    POINT origin;  // the native area's top-left corner on the screen
+    int width = 0;
+    int height = 0;
+    int limit = 0;  // the largest texture side
+};
+
 // Draws WINDOW's shown children, in creation order (later ones on top),
-// each followed by its own children. ORIGIN is the screen position of the
-// top-level window's GL surface.
-void DrawChildren(const Window& window, const POINT& origin, HGLRC context) {
+// each followed by its own children.
+void DrawChildren(const Window& window, const Viewport& view, HGLRC context) {
     for (HWND handle : window.children) {
         const Window* child = FindWindow(handle);
         if (child == nullptr || !child->visible) continue;
         const ChildSurface* surface = FindChildSurface(handle);
         if (surface != nullptr && surface->painted) {
-            const ChildSurface& layer = *surface;
-            const RECT client = ClientScreenRect(*child);
             // The surface keeps its size until the child paints again.
-            const float x0 = static_cast<float>(client.left - origin.x);
-            const float y0 = static_cast<float>(client.top - origin.y);
-            const float x1 = x0 + static_cast<float>(layer.width);
-            const float y1 = y0 + static_cast<float>(layer.height);
-            Upload(layer, *child, context);
-            glBegin(GL_QUADS);
-            glTexCoord2f(0, 0);
-            glVertex2f(x0, y0);
-            glTexCoord2f(0, 1);
-            glVertex2f(x0, y1);
-            glTexCoord2f(1, 1);
-            glVertex2f(x1, y1);
-            glTexCoord2f(1, 0);
-            glVertex2f(x1, y0);
-            glEnd();
+            const RECT client = ClientScreenRect(*child);
+            DrawSurface(handle.value, *surface, FrameOf(child->style), client.left - view.origin.x,
+                        client.top - view.origin.y, view.width, view.height, context, view.limit);
         }
-        DrawChildren(*child, origin, context);
+        DrawChildren(*child, view, context);
     }
 }
 
-void CompositeLayers(HWND top, HGLRC context) {
+void CompositeLayers(HWND top, HGLRC context, const SavedPicture* background) {
     if (!Textures().empty()) DeleteTexturesOfDeadWindows(context);
-    if (!AnyChildSurface()) return;
+    const ChildSurface* bar = FindMenuBarSurface(top);
+    if (!AnyChildSurface() && bar == nullptr && background == nullptr) return;
     const Window* w = FindWindow(top);
-    if (w == nullptr || w->children.empty() || !IsShown(*w)) return;
-    // The GL surface is the native window: the client area, or the whole
-    // outer rectangle of a caption-less window nobody frames.
-    const RECT surface = NativeScreenRect(*w);
-    const int width = surface.right - surface.left;
-    const int height = surface.bottom - surface.top;
-    if (width <= 0 || height <= 0) return;
+    if (w == nullptr || !IsShown(*w)) return;
+    if (w->children.empty() && bar == nullptr && background == nullptr) return;
+    const RECT native = NativeScreenRect(*w);
+    Viewport view;
+    view.origin = POINT{native.left, native.top};
+    view.width = native.right - native.left;
+    view.height = native.bottom - native.top;
+    if (view.width <= 0 || view.height <= 0) return;
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    view.limit = std::max(64, TextureLimit() > 0 ? TextureLimit() : static_cast<int>(largest));
+    const int width = view.width;
+    const int height = view.height;
 
     // Everything touched here is put back, so the program's next frame
     // starts from the state it left.
@@ -188,7 +293,28 @@ void CompositeLayers(HWND top, HGLRC context) {
     glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
     glColor4f(1, 1, 1, 1);
 
-    DrawChildren(*w, POINT{surface.left, surface.top}, context);
+    if (background != nullptr) {
+        // Saved bottom row first, as GL reads pictures.
+        glBindTexture(GL_TEXTURE_2D, background->name);
+        const auto w1 = static_cast<float>(background->width);
+        const auto h1 = static_cast<float>(background->height);
+        glBegin(GL_QUADS);
+        glTexCoord2f(0, 1);
+        glVertex2f(0, 0);
+        glTexCoord2f(0, 0);
+        glVertex2f(0, h1);
+        glTexCoord2f(1, 0);
+        glVertex2f(w1, h1);
+        glTexCoord2f(1, 1);
+        glVertex2f(w1, 0);
+        glEnd();
+    }
+    if (bar != nullptr) {
+        const RECT area = MenuBarScreenRect(*w);
+        DrawSurface(top.value | kBarKey, *bar, RECT{}, area.left - view.origin.x,
+                    area.top - view.origin.y, width, height, context, view.limit);
+    }
+    DrawChildren(*w, view, context);
 
     glMatrixMode(GL_MODELVIEW);
     glPopMatrix();
@@ -204,12 +330,91 @@ void CompositeLayers(HWND top, HGLRC context) {
 }  // namespace
 
 void CompositeChildren(HWND top, HGLRC context) {
-    if (context) CompositeLayers(top, context);
+    // A menu about to open will stand over this picture: keep it before the
+    // buffers swap (only then, so ordinary frames copy nothing).
+    if (context && MenuMayOpen(top)) SavePicture(top, context, GL_BACK);
+    if (context) CompositeLayers(top, context, nullptr);
     if (Hook()) Hook()(top);
+}
+
+namespace {
+
+// Copies the picture of TOP's native area from BUFFER into the saved
+// texture (made once per context and size).
+void SavePicture(HWND top, HGLRC context, GLenum buffer) {
+    const Window* w = FindWindow(top);
+    if (w == nullptr) return;
+    const RECT native = NativeScreenRect(*w);
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    const int width = native.right - native.left;
+    const int height = native.bottom - native.top;
+    if (width <= 0 || height <= 0 || width > largest || height > largest) return;
+    SavedPicture& saved = Saved();
+    glPushAttrib(GL_PIXEL_MODE_BIT | GL_TEXTURE_BIT);
+    glReadBuffer(buffer);
+    if (saved.name != 0 &&
+        (saved.context != context || saved.width != width || saved.height != height)) {
+        if (saved.context == context) glDeleteTextures(1, &saved.name);
+        saved = SavedPicture{};
+    }
+    if (saved.name == 0) {
+        glGenTextures(1, &saved.name);
+        glBindTexture(GL_TEXTURE_2D, saved.name);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, 0, 0, width, height, 0);
+    } else {
+        glBindTexture(GL_TEXTURE_2D, saved.name);
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
+    }
+    glPopAttrib();
+    saved.context = context;
+    saved.width = width;
+    saved.height = height;
+    saved.top = top;
+}
+
+}  // namespace
+
+void KeepPictureDuringMenu(HWND top, HGLRC context, MenuLoopPhase phase) {
+    SavedPicture& saved = Saved();
+    if (phase == MenuLoopPhase::Begin) {
+        // Kept at the last swap when a message that opens a menu was
+        // waiting; otherwise what the front buffer holds is the best guess
+        // (the program may already have cleared its back buffer).
+        if (saved.name == 0 || saved.context != context || saved.top != top) {
+            GLint doubled = 0;
+            glGetIntegerv(GL_DOUBLEBUFFER, &doubled);
+            SavePicture(top, context, doubled ? GL_FRONT : GL_BACK);
+        }
+    } else if (phase == MenuLoopPhase::Refresh) {
+        const bool usable = saved.name != 0 && saved.context == context && saved.top == top;
+        CompositeLayers(top, context, usable ? &saved : nullptr);
+        if (Hook()) Hook()(top);
+    } else if (phase == MenuLoopPhase::End && saved.name != 0) {
+        if (saved.context == context) glDeleteTextures(1, &saved.name);
+        saved = SavedPicture{};
+    }
 }
 
 void ForgetContextTextures(HGLRC context) {
     std::erase_if(Textures(), [&](const auto& entry) { return entry.second.context == context; });
+}
+
+void SetTextureSizeLimit(int limit) {
+    TextureLimit() = limit;
+}
+
+std::size_t CompositeTextureCount() {
+    std::size_t count = 0;
+    for (const auto& entry : Textures()) count += entry.second.tiles.size();
+    return count;
+}
+
+std::uint64_t CompositeUploadCount() {
+    return Uploads();
 }
 
 void SetCompositeHook(CompositeHook hook) {

@@ -6,6 +6,7 @@
 
 #include "platform/base/types.h"
 #include "platform/core/backend.h"
+#include "platform/core/internal.h"
 
 namespace ziru::platform::detail {
 
@@ -19,6 +20,10 @@ std::vector<backend::GlAttributes> FormatLadder(const PIXELFORMATDESCRIPTOR& pfd
 // current context CONTEXT (none: nothing to draw on), state restored
 // afterwards; then the test hook, if any, sees the finished picture.
 void CompositeChildren(HWND top, HGLRC context);
+// While a menu loop runs over TOP (its context CONTEXT current): Begin
+// keeps the picture on screen, Refresh draws it again with the menus
+// composited over it (the caller swaps), End lets it go.
+void KeepPictureDuringMenu(HWND top, HGLRC context, MenuLoopPhase phase);
 // CONTEXT is being deleted: the textures made in it are gone with it.
 void ForgetContextTextures(HGLRC context);
 

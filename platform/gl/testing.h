@@ -2,6 +2,8 @@
 // library.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 
 #include "platform/base/types.h"
@@ -13,5 +15,12 @@ namespace ziru::platform::detail {
 // swap will show.
 using CompositeHook = std::function<void(HWND top)>;
 void SetCompositeHook(CompositeHook hook);
+
+// Makes the compositor cut surfaces into tiles of at most LIMIT pixels a
+// side, as a driver with small textures would (0: the driver's own limit).
+void SetTextureSizeLimit(int limit);
+// The compositor's live texture tiles, and the tiles uploaded so far.
+std::size_t CompositeTextureCount();
+std::uint64_t CompositeUploadCount();
 
 }  // namespace ziru::platform::detail

@@ -68,6 +68,15 @@ void InstallDestroyHook() {
         if (format != nullptr && Contexts().size() > 0)
             backend::Get().parkContexts(w.native, *format);
     });
+    // A menu loop holds up the program's frame loop: the menus are
+    // composited over the last picture and swapped here instead.
+    detail::SetMenuLoopHook([](HWND top, detail::MenuLoopPhase phase) {
+        const Current& current = CurrentState();
+        detail::Window* w = WindowOf(current.dc);
+        if (!current.context || w == nullptr || w->handle != top || w->native == nullptr) return;
+        detail::KeepPictureDuringMenu(top, current.context, phase);
+        if (phase == detail::MenuLoopPhase::Refresh) backend::Get().swapWindow(w->native);
+    });
 }
 
 int AddFormat(const backend::GlAttributes& attributes) {

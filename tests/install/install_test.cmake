@@ -93,18 +93,24 @@ run(${ZIRU_CXX_COMPILER} -std=c++20 ${san_flags} ${ZIRU_SOURCE_DIR}/examples/hos
     -o ${host}/host_flame_pc ${pc_flags} ${rpath})
 
 # ===== Run both from the assets folder =======================================
-# Up (0x26) posts a WM_COMMAND, L (0x4C) toggles the scale lock, a right
-# click posts WM_CONTEXTMENU; Escape (0x1B) ends the program.
+# Up (0x26) posts the menu's "windier" command, L (0x4C) its scale lock; a
+# right click opens the mouse menu, where Down (0x28) and Return (0x0D)
+# choose its first item, the next length; Alt (0x12) then F (0x46) open the
+# bar's Flame menu and C (0x43) chooses Calmer; Escape (0x1B) ends the
+# program.
 set(ENV{SDL_VIDEODRIVER} offscreen)
-set(ENV{ZIRU_TEST_EVENTS} "5:key:0x26;10:key:0x4C;15:down:R,100,100;16:up:R,100,100;40:key:0x1B")
+set(ENV{ZIRU_TEST_EVENTS} "5:key:0x26;10:key:0x4C;15:down:R,100,100;16:up:R,100,100;20:key:0x28;25:key:0x0D;40:key:0x12;45:key:0x46;50:key:0x43;80:key:0x1B")
 foreach(program ${host}/build/host_flame ${host}/host_flame_pc)
     execute_process(COMMAND ${program} WORKING_DIRECTORY ${ZIRU_SOURCE_DIR}/assets
         RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
     if(NOT rc EQUAL 0)
         message(FATAL_ERROR "${program} ended with ${rc}\n${out}\n${err}")
     endif()
-    foreach(expected "length 2.5 | sway 0.25 | scale lock on" "sway 0.50 | scale lock on"
-                     "sway 0.50 | scale lock off" "length 4.0 | sway 0.50 | scale lock off")
+    foreach(expected "length 2.5 | sway 0.25 | scale lock on" "command: 101 windier"
+                     "sway 0.50 | scale lock on" "command: 103 scale lock"
+                     "sway 0.50 | scale lock off" "command: 104 next length"
+                     "length 4.0 | sway 0.50 | scale lock off" "command: 102 calmer"
+                     "length 4.0 | sway 0.25 | scale lock off")
         string(FIND "${out}" "${expected}" at)
         if(at EQUAL -1)
             message(FATAL_ERROR "${program}: no \"${expected}\" in its output:\n${out}\n${err}")
