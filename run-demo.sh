@@ -25,7 +25,8 @@ check_textures() {
     done
     if [ ${#missing[@]} -gt 0 ]; then
         echo "run-demo.sh: texture files missing: ${missing[*]}; the scene would be drawn" \
-            "without them (make them with build/tools/make_assets assets)" >&2
+            "without them. Make them with: cmake --build build --target make_assets &&" \
+            "build/tools/make_assets assets" >&2
     fi
 }
 
