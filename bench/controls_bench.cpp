@@ -1,11 +1,13 @@
 // What the controls cost a frame: the host example's scene (one flame) and
 // the buttons example's scene (the flame scene with three image buttons),
 // each timed without and with a status bar and a menu bar, on SDL's
-// offscreen driver at 800 x 600, every frame finished with glFinish. Runs
-// alternate between the two settings so that drift hits both alike; the
-// figure is the median of the runs. The controls are steady: their pictures
-// are uploaded once, so what they add is the drawing of their textures.
-//   cd assets && ../build/bench/controls_bench [frames-per-run] [runs]
+// offscreen driver at 800 x 600, every frame finished with glFinish. The
+// two settings run in interleaved rounds (bench/rounds.h), so that drift
+// hits both alike; each figure is the median over the rounds with its range,
+// the ratio formed within each round. The controls are steady: their
+// pictures are uploaded once, so what they add is the drawing of their
+// textures.
+//   cd assets && ../build/bench/controls_bench [frames-per-round] [--rounds N]
 #include <GL/gl.h>
 
 #include <algorithm>
@@ -20,6 +22,7 @@
 #include "effects/flame/flame.h"
 #include "platform/win.h"
 #include "render/render.h"
+#include "rounds.h"
 #include "scene.h"
 #include "texture/tga_texture.h"
 #include "window/window.h"
@@ -92,33 +95,29 @@ double Run(void (*frame)(), int frames) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count() / frames;
 }
 
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 void Compare(const char* name, void (*frame)(), int frames, int runs) {
     std::vector<double> without;
     std::vector<double> with;
+    std::vector<double> ratio;
     for (int r = 0; r < runs; ++r) {
         ShowControls(false);
         without.push_back(Run(frame, frames));
         ShowControls(true);
         with.push_back(Run(frame, frames));
+        ratio.push_back(with.back() / without.back());
     }
-    const double a = Median(without);
-    const double b = Median(with);
-    std::printf(
-        "%-8s without controls %7.3f ms/frame   with status and menu bars %7.3f ms/frame"
-        "   ratio %.3f\n",
-        name, a, b, b / a);
+    std::printf("%-8s without controls %s ms/frame\n", name,
+                bench::Format(bench::Summarize(without), 3).c_str());
+    std::printf("%-8s with status and menu bars %s ms/frame\n", "",
+                bench::Format(bench::Summarize(with), 3).c_str());
+    std::printf("%-8s ratio %s\n", "", bench::Format(bench::Summarize(ratio), 3).c_str());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int frames = argc > 1 ? std::atoi(argv[1]) : 200;
-    const int runs = argc > 2 ? std::atoi(argv[2]) : 5;
+    const int runs = bench::TakeRounds(argc, argv, 5);
+    const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
     window::SHOWMENUBAR = true;
     window::CREATEMENUBAR = MakeMenuBar;
     window::SHOWSTATUSBAR = true;
@@ -141,8 +140,9 @@ int main(int argc, char** argv) {
                                            nullptr));
         x += 74;
     }
-    std::printf("%d frames a run, median of %d runs, 800 x 600, glFinish per frame\n", frames,
-                runs);
+    std::printf("%d interleaved rounds of %d frames, 800 x 600, glFinish per frame,\n", runs,
+                frames);
+    std::printf("median (min-max) over the rounds\n");
     ShowButtons(false);
     Compare("host", HostFrame, frames, runs);
     ShowButtons(true);
