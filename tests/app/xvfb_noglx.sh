@@ -4,10 +4,6 @@
 # it needs is missing.
 #   xvfb_noglx.sh FLAMES
 set -u
-for tool in xvfb-run xdotool xwininfo xdpyinfo; do
-    command -v $tool >/dev/null 2>&1 || { echo "SKIP: $tool missing"; exit 77; }
-done
-FIRST=$((200 + $$ % 600))
-unset SDL_VIDEODRIVER
-exec timeout 60 xvfb-run -a -n $FIRST -s "-noreset -extension GLX -screen 0 1280x1024x24" \
-    sh "$(dirname "$0")/xvfb_noglx_session.sh" "$1"
+. "$(dirname "$0")/../support/xvfb.sh"
+xvfb_require xvfb-run xdotool xwininfo xdpyinfo
+xvfb_exec 60 "-extension GLX" "$(dirname "$0")/xvfb_noglx_session.sh" "$1"

@@ -5,6 +5,7 @@
 # dismissed the program ends with exit code 1 (no X error ends it first).
 #   xvfb_noglx_session.sh FLAMES
 set -u
+. "$(dirname "$0")/../support/xvfb.sh"
 FLAMES=$1
 ERR=$(mktemp)
 PID=""
@@ -15,18 +16,6 @@ fail() {
     cat "$ERR" >&2
     exit 1
 }
-
-wait_for() {
-    i=0
-    while [ $i -lt "$2" ]; do
-        eval "$1" && return 0
-        sleep 0.1
-        i=$((i + 1))
-    done
-    return 1
-}
-
-box_id() { xwininfo -root -tree | grep "\"$1\"" | head -n 1 | awk '{print $1}'; }
 
 xdpyinfo 2>/dev/null | grep -q GLX && fail "the server has GLX"
 "$FLAMES" 2>"$ERR" &

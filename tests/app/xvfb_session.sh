@@ -10,6 +10,7 @@
 # legacy and the EWMH name.
 #   xvfb_session.sh FLAMES MAP_WATCH bare|openbox
 set -u
+. "$(dirname "$0")/../support/xvfb.sh"
 FLAMES=$1
 WATCH=$2
 MODE=$3
@@ -33,19 +34,6 @@ fail() {
     exit 1
 }
 
-# Retries the condition every 0.1 s, up to $2 tries.
-wait_for() {
-    i=0
-    while [ $i -lt "$2" ]; do
-        eval "$1" && return 0
-        sleep 0.1
-        i=$((i + 1))
-    done
-    return 1
-}
-
-# The box's name is a UTF8_STRING property: only xwininfo lists it.
-box_id() { xwininfo -root -tree | grep '"Video!"' | head -n 1 | awk '{print $1}'; }
 main_id() { xdotool search --onlyvisible --name "^$TITLE\$" 2>/dev/null | head -n 1; }
 # The outer rectangle as x,y,WxH: the client window grown by the window
 # manager's frame extents (none on a bare server).
@@ -58,10 +46,7 @@ outer() {
 }
 
 if [ "$MODE" = openbox ]; then
-    openbox >/dev/null 2>&1 &
-    WM_PID=$!
-    wait_for 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' 100 ||
-        fail "openbox did not start"
+    start_openbox || fail "openbox did not start"
 fi
 "$WATCH" "$TITLE" >"$MAPS" &
 WATCH_PID=$!
@@ -75,8 +60,8 @@ run_case() {
     BEFORE=$(grep -c MAP "$MAPS")
     "$FLAMES" &
     PID=$!
-    wait_for '[ -n "$(box_id)" ]' 100 || fail "no question box"
-    xdotool key --window "$(box_id)" "$1"
+    wait_for '[ -n "$(box_id Video!)" ]' 100 || fail "no question box"
+    xdotool key --window "$(box_id Video!)" "$1"
     wait_for '[ -n "$(main_id)" ]' 100 || fail "no window titled $TITLE after $1"
     W=$(main_id)
     EXPECTED=$2

@@ -8,6 +8,7 @@
 # close box (openbox) or Alt+F4 ends it with exit code 0.
 #   xvfb_buttons_session.sh BUTTONS_FLAMES ASSETS bare|openbox
 set -u
+. "$(dirname "$0")/../support/xvfb.sh"
 EXAMPLE=$1
 ASSETS=$2
 MODE=$3
@@ -28,16 +29,6 @@ fail() {
     exit 1
 }
 
-wait_for() {
-    i=0
-    while [ $i -lt "$2" ]; do
-        eval "$1" && return 0
-        sleep 0.1
-        i=$((i + 1))
-    done
-    return 1
-}
-
 main_id() { xdotool search --onlyvisible --name "^$TITLE\$" 2>/dev/null | head -n 1; }
 # The colour of the screen pixel at X, Y as RRGGBB.
 pixel() {
@@ -48,10 +39,7 @@ pixel() {
 at() { echo "$((CX + $1)) $((CY + $2))"; }
 
 if [ "$MODE" = openbox ]; then
-    openbox >/dev/null 2>&1 &
-    WM_PID=$!
-    wait_for 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' 100 ||
-        fail "openbox did not start"
+    start_openbox || fail "openbox did not start"
 fi
 
 "$EXAMPLE" "$ASSETS" &

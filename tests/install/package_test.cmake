@@ -5,13 +5,7 @@
 # ZIRU_SHARED tells whether the build made shared libraries.
 cmake_minimum_required(VERSION 3.25)
 
-function(run)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-    if(NOT rc EQUAL 0)
-        message(FATAL_ERROR "failed (${rc}): ${ARGN}\n${out}\n${err}")
-    endif()
-    set(RUN_OUTPUT "${out}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
 
 file(REMOVE_RECURSE ${ZIRU_WORK_DIR})
 file(MAKE_DIRECTORY ${ZIRU_WORK_DIR}/root ${ZIRU_WORK_DIR}/elsewhere)
