@@ -2,6 +2,9 @@
 // constants that the library passes to the platform: a Win32-like vocabulary
 // for a program written against the original platform, implemented on Linux
 // by this layer. Values are those the library's code passes and tests.
+// Grouped by subject: scalars and handles, geometry, messages, keys,
+// windows, cursors and colours, message boxes, pixel formats, bitmaps and
+// regions, text, the common controls, menus.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +27,8 @@ using WPARAM = std::intptr_t;
 using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
 using COLORREF = std::uint32_t;  // 0x00BBGGRR
+// Window-property values: a handle's value or a small number, 32 bits.
+using HANDLE = std::uint32_t;
 
 inline constexpr BOOL FALSE = 0;
 inline constexpr BOOL TRUE = 1;
@@ -82,6 +87,11 @@ struct RECT {
     LONG bottom = 0;
 };
 
+struct SIZE {
+    LONG cx = 0;
+    LONG cy = 0;
+};
+
 // ===== Messages ============================================================
 
 using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
@@ -103,25 +113,41 @@ inline constexpr UINT WM_SIZE = 0x0005;
 inline constexpr UINT WM_ACTIVATE = 0x0006;
 inline constexpr UINT WM_SETFOCUS = 0x0007;
 inline constexpr UINT WM_KILLFOCUS = 0x0008;
+inline constexpr UINT WM_SETTEXT = 0x000C;
+inline constexpr UINT WM_GETTEXT = 0x000D;
 inline constexpr UINT WM_PAINT = 0x000F;
 inline constexpr UINT WM_CLOSE = 0x0010;
 inline constexpr UINT WM_QUIT = 0x0012;
 inline constexpr UINT WM_ERASEBKGND = 0x0014;
 inline constexpr UINT WM_SHOWWINDOW = 0x0018;
 inline constexpr UINT WM_SETCURSOR = 0x0020;
-inline constexpr UINT WM_NCDESTROY = 0x0082;
 inline constexpr UINT WM_CONTEXTMENU = 0x007B;
+inline constexpr UINT WM_NCDESTROY = 0x0082;
+inline constexpr UINT WM_NCHITTEST = 0x0084;
+inline constexpr UINT WM_NCMOUSEMOVE = 0x00A0;
+inline constexpr UINT WM_NCLBUTTONDOWN = 0x00A1;
+inline constexpr UINT WM_NCLBUTTONUP = 0x00A2;
+inline constexpr UINT WM_NCLBUTTONDBLCLK = 0x00A3;
+inline constexpr UINT WM_NCRBUTTONDOWN = 0x00A4;
+inline constexpr UINT WM_NCRBUTTONUP = 0x00A5;
+inline constexpr UINT WM_NCRBUTTONDBLCLK = 0x00A6;
+inline constexpr UINT WM_NCMBUTTONDOWN = 0x00A7;
+inline constexpr UINT WM_NCMBUTTONUP = 0x00A8;
+inline constexpr UINT WM_NCMBUTTONDBLCLK = 0x00A9;
+inline constexpr UINT WM_KEYFIRST = 0x0100;
 inline constexpr UINT WM_KEYDOWN = 0x0100;
 inline constexpr UINT WM_KEYUP = 0x0101;
 inline constexpr UINT WM_CHAR = 0x0102;
 inline constexpr UINT WM_SYSKEYDOWN = 0x0104;
 inline constexpr UINT WM_SYSKEYUP = 0x0105;
 inline constexpr UINT WM_SYSCHAR = 0x0106;
-inline constexpr UINT WM_KEYFIRST = 0x0100;
 inline constexpr UINT WM_KEYLAST = 0x0109;
 inline constexpr UINT WM_COMMAND = 0x0111;
 inline constexpr UINT WM_SYSCOMMAND = 0x0112;
 inline constexpr UINT WM_TIMER = 0x0113;
+inline constexpr UINT WM_INITMENU = 0x0116;
+inline constexpr UINT WM_INITMENUPOPUP = 0x0117;
+inline constexpr UINT WM_MENUSELECT = 0x011F;
 inline constexpr UINT WM_MOUSEFIRST = 0x0200;
 inline constexpr UINT WM_MOUSEMOVE = 0x0200;
 inline constexpr UINT WM_LBUTTONDOWN = 0x0201;
@@ -135,13 +161,35 @@ inline constexpr UINT WM_MBUTTONUP = 0x0208;
 inline constexpr UINT WM_MBUTTONDBLCLK = 0x0209;
 inline constexpr UINT WM_MOUSELAST = 0x0209;
 inline constexpr UINT WM_MOUSEWHEEL = 0x020A;
+inline constexpr UINT WM_ENTERMENULOOP = 0x0211;
+inline constexpr UINT WM_EXITMENULOOP = 0x0212;
 inline constexpr UINT WM_CAPTURECHANGED = 0x0215;
 inline constexpr UINT WM_MOUSELEAVE = 0x02A3;
 inline constexpr UINT WM_USER = 0x0400;
 
+// WM_SYSCOMMAND
 inline constexpr UINT SC_CLOSE = 0xF060;
+inline constexpr UINT SC_KEYMENU = 0xF100;
 inline constexpr UINT SC_SCREENSAVE = 0xF140;
 inline constexpr UINT SC_MONITORPOWER = 0xF170;
+
+// WM_NCHITTEST: where a point lies in a window.
+inline constexpr LRESULT HTERROR = -2;
+inline constexpr LRESULT HTTRANSPARENT = -1;
+inline constexpr LRESULT HTNOWHERE = 0;
+inline constexpr LRESULT HTCLIENT = 1;
+inline constexpr LRESULT HTCAPTION = 2;
+inline constexpr LRESULT HTSYSMENU = 3;
+inline constexpr LRESULT HTMENU = 5;
+inline constexpr LRESULT HTLEFT = 10;
+inline constexpr LRESULT HTRIGHT = 11;
+inline constexpr LRESULT HTTOP = 12;
+inline constexpr LRESULT HTTOPLEFT = 13;
+inline constexpr LRESULT HTTOPRIGHT = 14;
+inline constexpr LRESULT HTBOTTOM = 15;
+inline constexpr LRESULT HTBOTTOMLEFT = 16;
+inline constexpr LRESULT HTBOTTOMRIGHT = 17;
+inline constexpr LRESULT HTBORDER = 18;
 
 // wParam flags of mouse messages.
 inline constexpr WPARAM MK_LBUTTON = 0x0001;
@@ -179,6 +227,7 @@ inline constexpr WPARAM VK_RETURN = 0x0D;
 inline constexpr WPARAM VK_SHIFT = 0x10;
 inline constexpr WPARAM VK_CONTROL = 0x11;
 inline constexpr WPARAM VK_MENU = 0x12;
+inline constexpr WPARAM VK_CAPITAL = 0x14;
 inline constexpr WPARAM VK_ESCAPE = 0x1B;
 inline constexpr WPARAM VK_SPACE = 0x20;
 inline constexpr WPARAM VK_PRIOR = 0x21;
@@ -194,6 +243,7 @@ inline constexpr WPARAM VK_DELETE = 0x2E;
 inline constexpr WPARAM VK_NUMPAD0 = 0x60;
 inline constexpr WPARAM VK_F1 = 0x70;
 inline constexpr WPARAM VK_F4 = 0x73;
+inline constexpr WPARAM VK_F10 = 0x79;
 inline constexpr WPARAM VK_F24 = 0x87;
 
 // ===== Window classes and windows ==========================================
@@ -263,11 +313,16 @@ inline constexpr int SM_CYSCREEN = 1;
 inline constexpr int SM_CXDOUBLECLK = 36;
 inline constexpr int SM_CYDOUBLECLK = 37;
 
-// GetSysColorBrush, GetStockObject
-inline constexpr int COLOR_BTNFACE = 15;
-inline constexpr int WHITE_BRUSH = 0;
-inline constexpr int BLACK_BRUSH = 4;
-inline constexpr int NULL_BRUSH = 5;
+struct PAINTSTRUCT {
+    HDC hdc;
+    BOOL fErase = 0;
+    RECT rcPaint;
+    BOOL fRestore = 0;
+    BOOL fIncUpdate = 0;
+    BYTE rgbReserved[32] = {};
+};
+
+// ===== Cursors, icons, system colours and stock objects ====================
 
 // Standard cursors and icons (resource identifiers).
 inline constexpr std::uint32_t IDC_ARROW = 32512;
@@ -288,14 +343,35 @@ inline constexpr std::uint32_t IDC_APPSTARTING = 32650;
 inline constexpr std::uint32_t IDC_HELP = 32651;
 inline constexpr std::uint32_t IDI_APPLICATION = 32512;
 
-struct PAINTSTRUCT {
-    HDC hdc;
-    BOOL fErase = 0;
-    RECT rcPaint;
-    BOOL fRestore = 0;
-    BOOL fIncUpdate = 0;
-    BYTE rgbReserved[32] = {};
-};
+// System colours (GetSysColor, GetSysColorBrush)
+inline constexpr int COLOR_MENU = 4;
+inline constexpr int COLOR_WINDOW = 5;
+inline constexpr int COLOR_MENUTEXT = 7;
+inline constexpr int COLOR_HIGHLIGHT = 13;
+inline constexpr int COLOR_HIGHLIGHTTEXT = 14;
+inline constexpr int COLOR_BTNFACE = 15;
+inline constexpr int COLOR_BTNSHADOW = 16;
+inline constexpr int COLOR_GRAYTEXT = 17;
+inline constexpr int COLOR_BTNTEXT = 18;
+inline constexpr int COLOR_BTNHIGHLIGHT = 20;
+inline constexpr int COLOR_MENUHILIGHT = 29;
+inline constexpr int COLOR_MENUBAR = 30;
+
+// GetStockObject: brushes, fonts and the palette every device context
+// starts with.
+inline constexpr int WHITE_BRUSH = 0;
+inline constexpr int LTGRAY_BRUSH = 1;
+inline constexpr int GRAY_BRUSH = 2;
+inline constexpr int DKGRAY_BRUSH = 3;
+inline constexpr int BLACK_BRUSH = 4;
+inline constexpr int NULL_BRUSH = 5;
+inline constexpr int HOLLOW_BRUSH = NULL_BRUSH;
+inline constexpr int OEM_FIXED_FONT = 10;
+inline constexpr int ANSI_FIXED_FONT = 11;
+inline constexpr int ANSI_VAR_FONT = 12;
+inline constexpr int SYSTEM_FONT = 13;
+inline constexpr int DEFAULT_PALETTE = 15;
+inline constexpr int DEFAULT_GUI_FONT = 17;
 
 // ===== Message boxes =======================================================
 
@@ -359,7 +435,7 @@ inline constexpr BYTE PFD_TYPE_RGBA = 0;
 inline constexpr BYTE PFD_MAIN_PLANE = 0;
 inline constexpr BYTE PFD_OVERLAY_PLANE = 1;
 
-// ===== Bitmaps, palettes, regions ==========================================
+// ===== Bitmaps, palettes, regions and global memory ========================
 
 // The bitmap description GetObjectA fills: 24 bytes on the original 32-bit
 // platform; here the pixel address is a native pointer.
@@ -469,6 +545,15 @@ struct RGNDATA {
 
 inline constexpr DWORD RDH_RECTANGLES = 1;
 
+inline constexpr UINT DIB_PAL_COLORS = 1;
+// RealizePalette and friends report failure with this value.
+inline constexpr UINT GDI_ERROR = 0xFFFFFFFFu;
+
+// ExtCreateRegion's optional transformation (only "none" is supported).
+struct XFORM {
+    float eM11 = 1, eM12 = 0, eM21 = 0, eM22 = 1, eDx = 0, eDy = 0;
+};
+
 // CombineRgn modes and results
 inline constexpr int RGN_AND = 1;
 inline constexpr int RGN_OR = 2;
@@ -486,51 +571,7 @@ inline constexpr UINT GMEM_MOVEABLE = 0x0002;
 inline constexpr UINT GMEM_ZEROINIT = 0x0040;
 inline constexpr UINT GHND = GMEM_MOVEABLE | GMEM_ZEROINIT;
 
-// Status bar
-inline constexpr UINT SB_SETTEXTA = WM_USER + 1;
-inline constexpr UINT SB_GETTEXTA = WM_USER + 2;
-inline constexpr UINT SB_SETPARTS = WM_USER + 4;
-inline constexpr UINT SB_GETPARTS = WM_USER + 6;
-
-// ===== Additions of the window manager =====================================
-
-// Window-property values: a handle's value or a small number, 32 bits.
-using HANDLE = std::uint32_t;
-
-inline constexpr UINT WM_SETTEXT = 0x000C;
-inline constexpr UINT WM_GETTEXT = 0x000D;
-
-inline constexpr WPARAM VK_CAPITAL = 0x14;
-inline constexpr WPARAM VK_F10 = 0x79;
-
-// GetStockObject
-inline constexpr int LTGRAY_BRUSH = 1;
-inline constexpr int GRAY_BRUSH = 2;
-inline constexpr int DKGRAY_BRUSH = 3;
-inline constexpr int HOLLOW_BRUSH = NULL_BRUSH;
-
-inline constexpr UINT SB_SETTEXT = SB_SETTEXTA;
-inline constexpr UINT SBARS_SIZEGRIP = 0x0100;
-
-// ===== GDI additions =======================================================
-
-// RealizePalette and friends report failure with this value.
-inline constexpr UINT GDI_ERROR = 0xFFFFFFFFu;
-inline constexpr UINT DIB_PAL_COLORS = 1;
-// GetStockObject: the palette every device context starts with.
-inline constexpr int DEFAULT_PALETTE = 15;
-
-// ExtCreateRegion's optional transformation (only "none" is supported).
-struct XFORM {
-    float eM11 = 1, eM12 = 0, eM21 = 0, eM22 = 1, eDx = 0, eDy = 0;
-};
-
 // ===== Text and fonts ======================================================
-
-struct SIZE {
-    LONG cx = 0;
-    LONG cy = 0;
-};
 
 inline constexpr int LF_FACESIZE = 32;
 
@@ -594,13 +635,6 @@ inline constexpr BYTE DEFAULT_PITCH = 0;
 inline constexpr BYTE FF_DONTCARE = 0;
 inline constexpr BYTE FF_SWISS = 0x20;
 
-// GetStockObject: fonts
-inline constexpr int OEM_FIXED_FONT = 10;
-inline constexpr int ANSI_FIXED_FONT = 11;
-inline constexpr int ANSI_VAR_FONT = 12;
-inline constexpr int SYSTEM_FONT = 13;
-inline constexpr int DEFAULT_GUI_FONT = 17;
-
 // SetBkMode
 inline constexpr int TRANSPARENT = 1;
 inline constexpr int OPAQUE = 2;
@@ -637,18 +671,18 @@ inline constexpr UINT DT_CALCRECT = 0x00000400;
 inline constexpr UINT DT_NOPREFIX = 0x00000800;
 inline constexpr UINT DT_HIDEPREFIX = 0x00100000;
 
-// More system colours (GetSysColor, GetSysColorBrush)
-inline constexpr int COLOR_MENU = 4;
-inline constexpr int COLOR_WINDOW = 5;
-inline constexpr int COLOR_MENUTEXT = 7;
-inline constexpr int COLOR_HIGHLIGHT = 13;
-inline constexpr int COLOR_HIGHLIGHTTEXT = 14;
-inline constexpr int COLOR_BTNSHADOW = 16;
-inline constexpr int COLOR_GRAYTEXT = 17;
-inline constexpr int COLOR_BTNTEXT = 18;
-inline constexpr int COLOR_BTNHIGHLIGHT = 20;
-inline constexpr int COLOR_MENUHILIGHT = 29;
-inline constexpr int COLOR_MENUBAR = 30;
+// ===== Common controls: the status bar =====================================
+
+inline constexpr UINT SBARS_SIZEGRIP = 0x0100;
+inline constexpr UINT SB_SETTEXTA = WM_USER + 1;
+inline constexpr UINT SB_SETTEXT = SB_SETTEXTA;
+inline constexpr UINT SB_GETTEXTA = WM_USER + 2;
+// The length of a part's text (low word) and its drawing type (high word).
+inline constexpr UINT SB_GETTEXTLENGTHA = WM_USER + 3;
+inline constexpr UINT SB_SETPARTS = WM_USER + 4;
+inline constexpr UINT SB_GETPARTS = WM_USER + 6;
+// The rectangle of a part.
+inline constexpr UINT SB_GETRECT = WM_USER + 10;
 
 // ===== Menus ===============================================================
 
@@ -713,24 +747,5 @@ inline constexpr UINT MFS_GRAYED = 0x0003;
 inline constexpr UINT MFS_DISABLED = MFS_GRAYED;
 inline constexpr UINT MFS_CHECKED = MF_CHECKED;
 inline constexpr UINT MFS_ENABLED = MF_ENABLED;
-
-// Menu messages
-inline constexpr UINT WM_INITMENU = 0x0116;
-inline constexpr UINT WM_INITMENUPOPUP = 0x0117;
-inline constexpr UINT WM_MENUSELECT = 0x011F;
-inline constexpr UINT WM_ENTERMENULOOP = 0x0211;
-inline constexpr UINT WM_EXITMENULOOP = 0x0212;
-inline constexpr UINT WM_NCMOUSEMOVE = 0x00A0;
-inline constexpr UINT WM_NCLBUTTONDOWN = 0x00A1;
-inline constexpr UINT WM_NCRBUTTONDOWN = 0x00A4;
-inline constexpr UINT SC_KEYMENU = 0xF100;
-// Hit-test codes
-inline constexpr WPARAM HTCLIENT = 1;
-inline constexpr WPARAM HTMENU = 5;
-
-// Status bar: the length of a part's text (low word) and its drawing type
-// (high word); the rectangle of a part.
-inline constexpr UINT SB_GETTEXTLENGTHA = WM_USER + 3;
-inline constexpr UINT SB_GETRECT = WM_USER + 10;
 
 }  // namespace ziru::platform
