@@ -20,7 +20,6 @@ bool NoVideo() {
 constexpr Backend kNoBackend{
     .ensureVideo = NoVideo,
     .videoStarted = [] { return false; },
-    .driverName = [] { return std::string(); },
     .screenSize = [](int*, int*) { return false; },
     .createNativeWindow = [](const WindowSpec&) -> NativeWindow* { return nullptr; },
     .destroyNativeWindow = [](NativeWindow*) {},
@@ -62,10 +61,6 @@ const Backend*& Table() {
 
 void Install(const Backend* table) {
     if (Table() == nullptr) Table() = table;
-}
-
-const Backend* Installed() {
-    return Table();
 }
 
 const Backend& Get() {

@@ -54,8 +54,6 @@ struct Backend {
     // made unless the offscreen driver is named explicitly.
     bool (*ensureVideo)();
     bool (*videoStarted)();
-    // The driver started ("x11", "offscreen", ...), empty before.
-    std::string (*driverName)();
     bool (*screenSize)(int* width, int* height);
 
     // ===== Windows =========================================================
@@ -126,8 +124,6 @@ struct Backend {
 // The first installed table stays; the platform's umbrella header installs
 // the SDL backend before main.
 void Install(const Backend* table);
-// The installed table, null before.
-const Backend* Installed();
 // The installed table; before one is installed, a table with no video (it
 // says so once on standard error when asked to start) that makes nothing
 // and shows nothing.

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "platform/base/rect.h"
 #include "platform/core/core.h"
 #include "platform/core/internal.h"
 #include "platform/core/testing.h"
@@ -67,10 +68,6 @@ WPARAM MouseFlags() {
     return flags;
 }
 
-bool Inside(const RECT& r, int x, int y) {
-    return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
-}
-
 // The deepest shown child of WINDOW under the screen point, or WINDOW.
 HWND DeepestAt(detail::Window& window, int x, int y) {
     for (auto it = window.children.rbegin(); it != window.children.rend(); ++it) {
@@ -78,8 +75,8 @@ HWND DeepestAt(detail::Window& window, int x, int y) {
         if (child == nullptr || !child->visible) continue;
         RECT outer;
         GetWindowRect(child->handle, &outer);
-        if (!Inside(outer, x, y)) continue;
-        if (!detail::HitsShape(child->handle, x - outer.left, y - outer.top)) continue;
+        if (!detail::Contains(outer, x, y)) continue;
+        if (!detail::InWindowShape(child->handle, x - outer.left, y - outer.top)) continue;
         return DeepestAt(*child, x, y);
     }
     return window.handle;
@@ -91,7 +88,7 @@ HWND MouseTarget(HWND top, int sx, int sy) {
     InputState& s = State();
     if (s.capture && IsWindow(s.capture)) return s.capture;
     detail::Window* w = detail::FindWindow(top);
-    if (w == nullptr || !Inside(detail::ClientScreenRect(*w), sx, sy)) return HWND();
+    if (w == nullptr || !detail::Contains(detail::ClientScreenRect(*w), sx, sy)) return HWND();
     return DeepestAt(*w, sx, sy);
 }
 
@@ -310,7 +307,7 @@ BOOL SetCursorPos(int x, int y) {
     const POINT screen{x, y};
     HWND top;
     detail::ForEachTopLevel([&](detail::Window& w) {
-        if (IsShown(w) && Inside(detail::ClientScreenRect(w), x, y)) top = w.handle;
+        if (IsShown(w) && detail::Contains(detail::ClientScreenRect(w), x, y)) top = w.handle;
     });
     if (!top) top = State().capture ? detail::TopLevelOf(State().capture)->handle : HWND();
     if (top) {

@@ -110,11 +110,6 @@ bool RecreateNativeForGl(Window& window, const backend::GlAttributes& attributes
 
 // ===== Hooks ===============================================================
 
-// Whether the point (window coordinates) lies inside the window's shape:
-// the window region SetWindowRgn gave it, else the whole rectangle (tests
-// may replace the check, see platform/core/testing.h).
-bool HitsShape(HWND window, int x, int y);
-
 // Called with a top-level window whose native window is about to be
 // destroyed (GL moves its contexts away).
 using NativeDestroyHook = std::function<void(Window&)>;
@@ -146,8 +141,10 @@ const ChildSurface* FindChildSurface(HWND window);
 bool AnyChildSurface();
 // The window is being destroyed: its surface and region go.
 void ForgetChildSurface(HWND window);
-// Whether the point (window coordinates) lies inside the window region.
-bool ShapeContains(HWND window, int x, int y);
+// Whether the point (window coordinates) lies inside the window's shape:
+// the window region SetWindowRgn gave it, else the whole rectangle (tests
+// may replace the check, see platform/core/testing.h).
+bool InWindowShape(HWND window, int x, int y);
 
 // ===== Menu bars and menu loops (menu.cpp) =================================
 

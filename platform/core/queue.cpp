@@ -3,6 +3,7 @@
 // default window procedure, and painting (invalid areas, window DCs).
 #include <algorithm>
 
+#include "platform/base/rect.h"
 #include "platform/core/core.h"
 #include "platform/core/internal.h"
 #include "platform/core/message_ring.h"
@@ -73,11 +74,6 @@ void PumpInput() {
 RECT ClientBounds(const detail::Window& w) {
     const RECT screen = detail::ClientScreenRect(w);
     return RECT{0, 0, screen.right - screen.left, screen.bottom - screen.top};
-}
-
-RECT Union(const RECT& a, const RECT& b) {
-    return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-                std::max(a.bottom, b.bottom)};
 }
 
 }  // namespace
@@ -264,7 +260,7 @@ BOOL InvalidateRect(HWND window, const RECT* rect, BOOL /*erase*/) {
     detail::Window* w = detail::FindWindow(window);
     if (w == nullptr) return window ? FALSE : TRUE;
     const RECT area = rect != nullptr ? *rect : ClientBounds(*w);
-    w->invalidRect = w->invalid ? Union(w->invalidRect, area) : area;
+    w->invalidRect = w->invalid ? detail::Bounds(w->invalidRect, area) : area;
     w->invalid = true;
     return TRUE;
 }

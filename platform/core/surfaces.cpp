@@ -8,6 +8,7 @@
 
 #include "platform/core/core.h"
 #include "platform/core/internal.h"
+#include "platform/core/testing.h"
 #include "platform/gdi/internal.h"
 
 namespace ziru::platform {
@@ -45,6 +46,11 @@ bool ProvideSurface(HWND window, WindowSurface* surface) {
     return true;
 }
 
+HitTestHook& ShapeTestHook() {
+    static HitTestHook hook;
+    return hook;
+}
+
 }  // namespace
 
 void InstallChildSurfaces() {
@@ -67,7 +73,12 @@ void ForgetChildSurface(HWND window) {
     Surfaces().erase(found);
 }
 
-bool ShapeContains(HWND window, int x, int y) {
+void SetHitTestHook(HitTestHook hook) {
+    ShapeTestHook() = std::move(hook);
+}
+
+bool InWindowShape(HWND window, int x, int y) {
+    if (ShapeTestHook()) return ShapeTestHook()(window, x, y);
     const ChildSurface* surface = FindChildSurface(window);
     if (surface == nullptr || !surface->shape) return true;
     return RegionContains(surface->shape, x, y);

@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "platform/base/handles.h"
+#include "platform/base/rect.h"
 #include "platform/base/text.h"
 #include "platform/core/core.h"
 #include "platform/core/input.h"
@@ -60,10 +61,6 @@ WindowClass* FindClass(const char* name) {
 
 constexpr ATOM kFirstAtom = 0xC000;
 
-HitTestHook& HitTest() {
-    static HitTestHook hook;
-    return hook;
-}
 NativeDestroyHook& NativeDestroy() {
     static NativeDestroyHook hook;
     return hook;
@@ -113,19 +110,12 @@ RECT FrameOfWindow(const Window& window) {
 }
 
 RECT ClientScreenRect(const Window& window) {
-    const RECT frame = FrameOfWindow(window);
-    RECT r{window.rect.left + frame.left, window.rect.top + frame.top,
-           window.rect.right - frame.right, window.rect.bottom - frame.bottom};
-    r.right = std::max(r.right, r.left);
-    r.bottom = std::max(r.bottom, r.top);
+    RECT r = Inset(window.rect, FrameOfWindow(window));
     // The menu bar is non-client area: the client area starts below it.
     r.top += MenuBarHeight(window);
     if (Window* parent = FindWindow(window.parent)) {
         const RECT origin = ClientScreenRect(*parent);
-        r.left += origin.left;
-        r.right += origin.left;
-        r.top += origin.top;
-        r.bottom += origin.top;
+        r = Offset(r, origin.left, origin.top);
     }
     return r;
 }
@@ -162,12 +152,6 @@ bool IsShown(const Window& window) {
     return parent == nullptr || IsShown(*parent);
 }
 
-void SetHitTestHook(HitTestHook hook) {
-    HitTest() = std::move(hook);
-}
-bool HitsShape(HWND window, int x, int y) {
-    return HitTest() ? HitTest()(window, x, y) : ShapeContains(window, x, y);
-}
 void SetNativeDestroyHook(NativeDestroyHook hook) {
     NativeDestroy() = std::move(hook);
 }
@@ -208,7 +192,7 @@ void AdoptManagerFrame(Window& w) {
     w.managedExtents = extents;
     w.managedFrame = true;
     const RECT after = ClientScreenRect(w);
-    if (std::memcmp(&before, &after, sizeof(RECT)) != 0 || !w.nativeShown) PlaceNative(w);
+    if (!SameRect(before, after) || !w.nativeShown) PlaceNative(w);
     if (w.nativeShown) InvalidateRect(w.handle, nullptr, FALSE);
 }
 
@@ -455,10 +439,7 @@ BOOL GetWindowRect(HWND handle, RECT* rect) {
     *rect = w->rect;
     if (Window* parent = FindWindow(w->parent)) {
         const RECT origin = ClientScreenRect(*parent);
-        rect->left += origin.left;
-        rect->right += origin.left;
-        rect->top += origin.top;
-        rect->bottom += origin.top;
+        *rect = Offset(*rect, origin.left, origin.top);
     }
     return TRUE;
 }

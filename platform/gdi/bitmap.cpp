@@ -331,8 +331,7 @@ HBITMAP BitmapFromImage(BmpImage& image) {
 // The file's bytes, left uninitialised until read (a picture file can be
 // tens of megabytes); false for anything but a readable regular file. NAME
 // is Windows-1252 and found as the original platform finds it.
-bool ReadWholeFile(const char* name, std::unique_ptr<std::uint8_t[], FreeDeleter>* bytes,
-                   std::size_t* size) {
+bool ReadWholeFile(const char* name, HeapBytes* bytes, std::size_t* size) {
     std::FILE* file = nullptr;
     if (!OpenByName(name, [&](const char* path) {
             file = std::fopen(path, "rb");
@@ -369,7 +368,7 @@ using namespace detail;
 
 HBITMAP LoadImageA(HINSTANCE, const char* name, UINT type, int cx, int cy, UINT flags) {
     if (type != IMAGE_BITMAP || !(flags & LR_LOADFROMFILE) || !name || !*name) return HBITMAP();
-    std::unique_ptr<std::uint8_t[], FreeDeleter> bytes;
+    HeapBytes bytes;
     std::size_t size = 0;
     if (!ReadWholeFile(name, &bytes, &size)) return HBITMAP();
     std::optional<BmpImage> image = DecodeBmp({bytes.get(), size});

@@ -12,13 +12,10 @@
 #include <span>
 #include <vector>
 
+#include "platform/base/heap.h"
 #include "platform/base/types.h"
 
 namespace ziru::platform {
-
-struct FreeBytes {
-    void operator()(std::uint8_t* bytes) const { std::free(bytes); }
-};
 
 struct BmpImage {
     std::int32_t width = 0;   // > 0
@@ -41,7 +38,7 @@ struct BmpImage {
     // The rows a run-length stream decoded to (zeroed where the stream set
     // nothing, which is colour index 0); null for uncompressed files. Owning
     // it makes the image move-only, so ROWS never points into a copy.
-    std::unique_ptr<std::uint8_t[], FreeBytes> decoded;
+    HeapBytes decoded;
 };
 
 // Headers of 12 (core), 40, 52, 56, 108 and 124 bytes; 1, 4, 8, 16, 24 and

@@ -12,7 +12,7 @@ namespace detail {
 namespace {
 
 struct GlobalBlock {
-    std::unique_ptr<std::uint8_t[], FreeDeleter> bytes;
+    HeapBytes bytes;
     std::size_t size = 0;
     unsigned locks = 0;
 };

@@ -11,6 +11,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/base/rect.h"
 #include "platform/core/internal.h"
 #include "platform/gdi/internal.h"
 #include "platform/gl/gl.h"
@@ -135,10 +136,6 @@ void DeleteTexturesOfDeadWindows(HGLRC context) {
             ++it;
         }
     }
-}
-
-bool SameRect(const RECT& a, const RECT& b) {
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
 // Brings the textures of the surface's part VISIBLE up to date in the

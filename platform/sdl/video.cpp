@@ -146,7 +146,15 @@ void ReportKey(const SDL_KeyboardEvent& e) {
 
 // ===== Video ===============================================================
 
-std::string DriverName();
+bool VideoStarted() {
+    return State() == VideoState::Started;
+}
+
+// The driver started ("x11", "offscreen", ...), empty before.
+std::string DriverName() {
+    const char* name = VideoStarted() ? SDL_GetCurrentVideoDriver() : nullptr;
+    return name != nullptr ? name : "";
+}
 
 bool EnsureVideo() {
     if (State() != VideoState::NotTried) return State() == VideoState::Started;
@@ -165,15 +173,6 @@ bool EnsureVideo() {
         std::fprintf(stderr, "ziru: offscreen rendering: windows are invisible\n");
     }
     return started;
-}
-
-bool VideoStarted() {
-    return State() == VideoState::Started;
-}
-
-std::string DriverName() {
-    const char* name = VideoStarted() ? SDL_GetCurrentVideoDriver() : nullptr;
-    return name != nullptr ? name : "";
 }
 
 bool ScreenSize(int* width, int* height) {
@@ -378,7 +377,6 @@ void ShowCursorShape(NativeCursor* cursor) {
 void AddVideo(backend::Backend& table) {
     table.ensureVideo = EnsureVideo;
     table.videoStarted = VideoStarted;
-    table.driverName = DriverName;
     table.screenSize = ScreenSize;
     table.createNativeWindow = CreateNativeWindow;
     table.destroyNativeWindow = DestroyNativeWindow;

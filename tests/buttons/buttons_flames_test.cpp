@@ -15,35 +15,16 @@
 #include <string>
 #include <vector>
 
+#include "support/ppm.h"
+
 namespace {
 
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<unsigned char> rgb;  // top row first
-
-    unsigned Pixel(int x, int y) const {
-        const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 3;
-        return (unsigned{rgb[i]} << 16) | (unsigned{rgb[i + 1]} << 8) | rgb[i + 2];
-    }
-};
+using Picture = ziru::test::RgbPicture;
+using ziru::test::ReadPpm;
 
 std::vector<unsigned char> ReadBytes(const std::string& name) {
     std::ifstream in(name, std::ios::binary);
     return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
-}
-
-Picture ReadPpm(const std::string& name) {
-    Picture p;
-    std::FILE* f = std::fopen(name.c_str(), "rb");
-    if (f == nullptr) return p;
-    int max = 0;
-    if (std::fscanf(f, "P6 %d %d %d", &p.width, &p.height, &max) == 3 && std::fgetc(f) == '\n') {
-        p.rgb.resize(static_cast<std::size_t>(p.width) * p.height * 3);
-        if (std::fread(p.rgb.data(), 1, p.rgb.size(), f) != p.rgb.size()) p.rgb.clear();
-    }
-    std::fclose(f);
-    return p;
 }
 
 // The button pictures are plain 24-bit bottom-up BMPs.
