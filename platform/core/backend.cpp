@@ -38,6 +38,7 @@ constexpr Backend kNoBackend{
         return nullptr;
     },
     .showCursorShape = [](NativeCursor*) {},
+    .destroyNativeCursor = [](NativeCursor*) {},
     .probeGlAttributes = [](const GlAttributes&) { return false; },
     .createGlContext = [](NativeWindow*) -> NativeContext { return nullptr; },
     .makeCurrent = [](NativeWindow*, NativeContext) { return false; },

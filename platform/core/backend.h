@@ -94,6 +94,9 @@ struct Backend {
     NativeCursor* (*createColorCursor)(const std::uint32_t* pixels, int width, int height, int hotX,
                                        int hotY);
     void (*showCursorShape)(NativeCursor* cursor);
+    // Frees a cursor made by either create call; the backend shows its own
+    // default when it was the one on show.
+    void (*destroyNativeCursor)(NativeCursor* cursor);
 
     // ===== OpenGL ==========================================================
 

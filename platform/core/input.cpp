@@ -27,6 +27,7 @@ struct LastPress {
     bool wasDouble = false;
 };
 
+// What the keyboard and mouse are doing, as the core knows it.
 struct InputState {
     HWND capture;
     HWND focus;
@@ -37,20 +38,17 @@ struct InputState {
     // The character each key gave when last pressed, as the backend said.
     std::array<UINT, 256> characters{};
     LastPress press;
+    // A test's clock for double clicks; empty: GetTickCount.
+    detail::InputClock clock;
 };
-
-detail::InputClock& Clock() {
-    static detail::InputClock clock;
-    return clock;
-}
-
-DWORD Now() {
-    return Clock() ? Clock()() : GetTickCount();
-}
 
 InputState& State() {
     static InputState state;
     return state;
+}
+
+DWORD Now() {
+    return State().clock ? State().clock() : GetTickCount();
 }
 
 bool KeyDown(WPARAM vk) {
@@ -162,7 +160,12 @@ LPARAM KeyData(UINT vk, bool down, bool repeat, bool alt) {
 namespace detail {
 
 void SetInputClock(InputClock clock) {
-    Clock() = std::move(clock);
+    State().clock = std::move(clock);
+}
+
+void ResetInput() {
+    if (State().capture) backend::Get().captureMouse(false);
+    State() = InputState{};
 }
 
 UINT LayoutCharacter(WPARAM vk) {

@@ -17,6 +17,7 @@ namespace ziru::platform::detail {
 
 struct WindowClass {
     WNDCLASSEXA info;
+    ATOM atom = 0;
     std::string name;
     std::string menuName;
 };
@@ -60,6 +61,9 @@ inline constexpr DWORD kDoubleClickTime = 500;
 inline constexpr int kDoubleClickBox = 4;
 
 Window* FindWindow(HWND handle);
+// The class named NAME (letter case ignored) or, for a name in the low
+// word, with that atom; null when there is none.
+const WindowClass* FindClass(const char* name);
 const WindowClass* FindClassOf(const Window& window);
 // Every window, top-level and children, in creation order.
 const std::vector<HWND>& WindowOrder();
@@ -219,5 +223,18 @@ struct IconPicture {
 const IconPicture* FindIconPicture(HICON icon);
 // Shows the class cursor of the window under the pointer.
 void ShowClassCursor(const Window& window);
+
+// ===== Back to the start (reset.cpp) =======================================
+
+// Each subsystem's part of ResetCoreForTest (platform/core/testing.h).
+void DestroyAllWindows();
+void ResetMenus();
+void ResetStatusBars();
+void ResetSurfaces();
+void ResetCursors();
+void ResetInput();
+void ResetMessageBoxes();
+void ResetClasses();
+void ResetQueue();
 
 }  // namespace ziru::platform::detail

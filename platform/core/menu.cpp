@@ -988,6 +988,15 @@ std::size_t MenuCount() {
     return Menus().size();
 }
 
+void ResetMenus() {
+    Bars().clear();
+    Popups().clear();
+    AltAlone() = false;
+    std::vector<std::uint32_t> handles;
+    Menus().ForEach([&](std::uint32_t handle, Menu&) { handles.push_back(handle); });
+    for (std::uint32_t handle : handles) DestroyMenu(HMENU(handle));
+}
+
 std::size_t WindowCount() {
     return WindowOrder().size();
 }

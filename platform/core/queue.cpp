@@ -15,19 +15,21 @@ namespace ziru::platform {
 
 namespace {
 
-struct QuitState {
-    bool pending = false;
-    int code = 0;
+// The thread's queue: posted and input messages in order, and the quit
+// request, which waits outside the queue until nothing else is left.
+struct QueueState {
+    detail::MessageRing messages;
+    bool quitPending = false;
+    int quitCode = 0;
 };
 
-detail::MessageRing& Queue() {
-    static detail::MessageRing queue;
-    return queue;
+QueueState& State() {
+    static QueueState state;
+    return state;
 }
 
-QuitState& Quit() {
-    static QuitState quit;
-    return quit;
+detail::MessageRing& Queue() {
+    return State().messages;
 }
 
 MSG MakeMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -112,6 +114,10 @@ void DropMessagesFor(HWND window) {
     Queue().erase_if([&](const MSG& m) { return m.hwnd == window; });
 }
 
+void ResetQueue() {
+    State() = QueueState{};
+}
+
 }  // namespace detail
 
 // ===== Posting and sending =================================================
@@ -129,8 +135,8 @@ LRESULT SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void PostQuitMessage(int exitCode) {
-    Quit().pending = true;
-    Quit().code = exitCode;
+    State().quitPending = true;
+    State().quitCode = exitCode;
 }
 
 // ===== Taking messages =====================================================
@@ -145,9 +151,9 @@ BOOL PeekMessageA(MSG* msg, HWND window, UINT first, UINT last, UINT remove) {
         return TRUE;
     }
     const bool wantsQuit = (first == 0 && last == 0) || (WM_QUIT >= first && WM_QUIT <= last);
-    if (Quit().pending && wantsQuit) {
-        if (msg != nullptr) *msg = MakeMessage(HWND(), WM_QUIT, Quit().code, 0);
-        if (remove & PM_REMOVE) Quit().pending = false;
+    if (State().quitPending && wantsQuit) {
+        if (msg != nullptr) *msg = MakeMessage(HWND(), WM_QUIT, State().quitCode, 0);
+        if (remove & PM_REMOVE) State().quitPending = false;
         return TRUE;
     }
     const bool wantsPaint = (first == 0 && last == 0) || (WM_PAINT >= first && WM_PAINT <= last);

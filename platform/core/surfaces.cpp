@@ -17,11 +17,21 @@ namespace detail {
 
 namespace {
 
-// Keyed by window handle; empty while no child window has painted or been
-// shaped, which keeps the swap free of any work.
+// The surfaces keyed by window handle, empty while no child window has
+// painted or been shaped (which keeps the swap free of any work), and the
+// test's replacement of the shape test.
+struct SurfaceTable {
+    std::map<std::uint32_t, ChildSurface> surfaces;
+    HitTestHook shapeTest;
+};
+
+SurfaceTable& Table() {
+    static SurfaceTable table;
+    return table;
+}
+
 std::map<std::uint32_t, ChildSurface>& Surfaces() {
-    static std::map<std::uint32_t, ChildSurface> surfaces;
-    return surfaces;
+    return Table().surfaces;
 }
 
 bool ProvideSurface(HWND window, WindowSurface* surface) {
@@ -46,11 +56,6 @@ bool ProvideSurface(HWND window, WindowSurface* surface) {
     return true;
 }
 
-HitTestHook& ShapeTestHook() {
-    static HitTestHook hook;
-    return hook;
-}
-
 }  // namespace
 
 void InstallChildSurfaces() {
@@ -66,6 +71,13 @@ bool AnyChildSurface() {
     return !Surfaces().empty();
 }
 
+void ResetSurfaces() {
+    for (auto& [window, surface] : Surfaces()) {
+        if (surface.shape) ReleaseAdoptedRegion(surface.shape);
+    }
+    Table() = SurfaceTable{};
+}
+
 void ForgetChildSurface(HWND window) {
     auto found = Surfaces().find(window.value);
     if (found == Surfaces().end()) return;
@@ -74,11 +86,11 @@ void ForgetChildSurface(HWND window) {
 }
 
 void SetHitTestHook(HitTestHook hook) {
-    ShapeTestHook() = std::move(hook);
+    Table().shapeTest = std::move(hook);
 }
 
 bool InWindowShape(HWND window, int x, int y) {
-    if (ShapeTestHook()) return ShapeTestHook()(window, x, y);
+    if (Table().shapeTest) return Table().shapeTest(window, x, y);
     const ChildSurface* surface = FindChildSurface(window);
     if (surface == nullptr || !surface->shape) return true;
     return RegionContains(surface->shape, x, y);

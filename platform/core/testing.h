@@ -40,6 +40,12 @@ void SetHitTestHook(HitTestHook hook);
 std::size_t MenuCount();
 std::size_t WindowCount();
 
+// Brings the window manager back to its start: every window destroyed (its
+// native window freed), every menu, cursor and status bar gone, no class
+// registered, the queue and the input state empty, the hooks above unset.
+// The installed backend stays.
+void ResetCoreForTest();
+
 }  // namespace detail
 
 }  // namespace ziru::platform

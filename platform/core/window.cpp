@@ -1,9 +1,8 @@
-// Window classes and windows: creation with the original frame geometry,
-// destruction children first, showing, moving, properties and the
-// module-level facts (module handle, start-up show command, screen size).
+// Windows: creation with the original frame geometry, destruction
+// children first, showing, moving, properties and the module-level facts
+// (module handle, start-up show command, screen size).
 #include <algorithm>
 #include <cstring>
-#include <deque>
 
 #include "platform/base/handles.h"
 #include "platform/base/rect.h"
@@ -24,42 +23,25 @@ constexpr std::uint32_t kModuleHandle = 0x00400000;
 constexpr int kCaptionFrame = 3;
 constexpr int kCaptionTop = 19;
 
-HandleTable<Window>& Windows() {
-    static HandleTable<Window> table;
+// Every window, and the creation order of all of them, so that iteration
+// is deterministic.
+struct WindowTable {
+    HandleTable<Window> windows;
+    std::vector<HWND> order;
+};
+
+WindowTable& Table() {
+    static WindowTable table;
     return table;
 }
 
-// A deque: class names handed out by GetClassInfoExA stay where they are.
-std::deque<WindowClass>& Classes() {
-    static std::deque<WindowClass> classes;
-    return classes;
+HandleTable<Window>& Windows() {
+    return Table().windows;
 }
 
-// Creation order of all windows, so that iteration is deterministic.
 std::vector<HWND>& Order() {
-    static std::vector<HWND> order;
-    return order;
+    return Table().order;
 }
-
-bool SameName(const std::string& a, const char* b) {
-    return strcasecmp(a.c_str(), b) == 0;
-}
-
-// The class's index in the table, -1 when there is none of that name.
-int FindClassIndex(const char* name) {
-    if (name == nullptr) return -1;
-    for (std::size_t i = 0; i < Classes().size(); ++i) {
-        if (SameName(Classes()[i].name, name)) return static_cast<int>(i);
-    }
-    return -1;
-}
-
-WindowClass* FindClass(const char* name) {
-    const int index = FindClassIndex(name);
-    return index < 0 ? nullptr : &Classes()[static_cast<std::size_t>(index)];
-}
-
-constexpr ATOM kFirstAtom = 0xC000;
 
 NativeDestroyHook& NativeDestroy() {
     static NativeDestroyHook hook;
@@ -73,9 +55,20 @@ Window* FindWindow(HWND handle) {
     return w;
 }
 
-const WindowClass* FindClassOf(const Window& window) {
-    const std::size_t index = static_cast<std::size_t>(window.atom) - kFirstAtom;
-    return window.atom >= kFirstAtom && index < Classes().size() ? &Classes()[index] : nullptr;
+void DestroyAllWindows() {
+    // Newest first: a child made after its parent goes with the parent.
+    while (!Order().empty()) {
+        const std::size_t before = Order().size();
+        const HWND last = Order().back();
+        Window* top = TopLevelOf(last);
+        DestroyWindow(top != nullptr ? top->handle : last);
+        // A window being destroyed already (a test that stopped inside its
+        // WM_DESTROY) is dropped without its messages.
+        if (Order().size() == before) {
+            Windows().Remove(last.value);
+            Order().pop_back();
+        }
+    }
 }
 
 const std::vector<HWND>& WindowOrder() {
@@ -266,49 +259,6 @@ int GetSystemMetrics(int index) {
     return 0;
 }
 
-// ===== Window classes ======================================================
-
-ATOM RegisterClassExA(const WNDCLASSEXA* wc) {
-    if (wc == nullptr || wc->lpszClassName == nullptr || wc->lpszClassName[0] == '\0') return 0;
-    if (wc->lpfnWndProc == nullptr || FindClass(wc->lpszClassName) != nullptr) return 0;
-    WindowClass entry;
-    entry.info = *wc;
-    entry.name = wc->lpszClassName;
-    if (wc->lpszMenuName != nullptr) entry.menuName = wc->lpszMenuName;
-    Classes().push_back(entry);
-    WindowClass& stored = Classes().back();
-    stored.info.lpszClassName = nullptr;
-    stored.info.lpszMenuName = nullptr;
-    return static_cast<ATOM>(kFirstAtom + Classes().size() - 1);
-}
-
-ATOM RegisterClassA(const WNDCLASSA* wc) {
-    if (wc == nullptr) return 0;
-    WNDCLASSEXA ex;
-    ex.cbSize = sizeof(WNDCLASSEXA);
-    ex.style = wc->style;
-    ex.lpfnWndProc = wc->lpfnWndProc;
-    ex.cbClsExtra = wc->cbClsExtra;
-    ex.cbWndExtra = wc->cbWndExtra;
-    ex.hInstance = wc->hInstance;
-    ex.hIcon = wc->hIcon;
-    ex.hCursor = wc->hCursor;
-    ex.hbrBackground = wc->hbrBackground;
-    ex.lpszMenuName = wc->lpszMenuName;
-    ex.lpszClassName = wc->lpszClassName;
-    return RegisterClassExA(&ex);
-}
-
-BOOL GetClassInfoExA(HINSTANCE /*instance*/, const char* name, WNDCLASSEXA* wc) {
-    const WindowClass* found = FindClass(name);
-    if (found == nullptr || wc == nullptr) return FALSE;
-    *wc = found->info;
-    wc->cbSize = sizeof(WNDCLASSEXA);
-    wc->lpszClassName = found->name.c_str();
-    wc->lpszMenuName = found->menuName.empty() ? nullptr : found->menuName.c_str();
-    return TRUE;
-}
-
 // ===== Windows =============================================================
 
 namespace {
@@ -324,17 +274,16 @@ int OrDefault(int value) {
 HWND CreateWindowExA(DWORD exStyle, const char* className, const char* title, DWORD style, int x,
                      int y, int width, int height, HWND parent, HMENU menu, HINSTANCE /*instance*/,
                      void* /*param*/) {
-    const int classIndex = FindClassIndex(className);
-    if (classIndex < 0) return HWND();
-    const WindowClass& wc = Classes()[static_cast<std::size_t>(classIndex)];
+    const WindowClass* wc = FindClass(className);
+    if (wc == nullptr) return HWND();
     const bool child = (style & WS_CHILD) != 0;
     if (child && FindWindow(parent) == nullptr) return HWND();
     if (child) InstallChildSurfaces();
     if (!child && !backend::Get().ensureVideo()) return HWND();
 
     Window w;
-    w.atom = static_cast<ATOM>(kFirstAtom + classIndex);
-    w.proc = wc.info.lpfnWndProc;
+    w.atom = wc->atom;
+    w.proc = wc->info.lpfnWndProc;
     w.style = style;
     w.exStyle = exStyle;
     w.parent = child ? parent : HWND();

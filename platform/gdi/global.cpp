@@ -32,6 +32,10 @@ std::size_t GlobalBlockCount() {
     return Blocks().size();
 }
 
+void ForgetGlobalBlocks() {
+    Blocks().Clear();
+}
+
 }  // namespace detail
 
 using namespace detail;

@@ -163,4 +163,7 @@ PaletteObject* SelectedPalette(HDC dc);
 // True when the fault counter of this kind says the call must fail now.
 bool ShouldFail(GdiFault fault);
 
+// Every global block is freed (a test's reset).
+void ForgetGlobalBlocks();
+
 }  // namespace ziru::platform::detail

@@ -43,26 +43,6 @@ struct SurfaceTexture {
 // Keyed by window handle; menu bars with the top bit set.
 constexpr std::uint64_t kBarKey = std::uint64_t{1} << 32;
 
-std::map<std::uint64_t, SurfaceTexture>& Textures() {
-    static std::map<std::uint64_t, SurfaceTexture> textures;
-    return textures;
-}
-
-CompositeHook& Hook() {
-    static CompositeHook hook;
-    return hook;
-}
-
-int& TextureLimit() {
-    static int limit = 0;
-    return limit;
-}
-
-std::uint64_t& Uploads() {
-    static std::uint64_t uploads = 0;
-    return uploads;
-}
-
 // The picture on screen when a menu loop began, drawn under the menus while
 // the program's own drawing waits.
 struct SavedPicture {
@@ -73,9 +53,39 @@ struct SavedPicture {
     int height = 0;
 };
 
+// The surfaces' textures, the picture kept under a menu, and the test's
+// hook and texture limit with the upload count they read.
+struct CompositorState {
+    std::map<std::uint64_t, SurfaceTexture> textures;
+    SavedPicture saved;
+    CompositeHook hook;
+    int textureLimit = 0;
+    std::uint64_t uploads = 0;
+};
+
+CompositorState& State() {
+    static CompositorState state;
+    return state;
+}
+
+std::map<std::uint64_t, SurfaceTexture>& Textures() {
+    return State().textures;
+}
+
+CompositeHook& Hook() {
+    return State().hook;
+}
+
+int& TextureLimit() {
+    return State().textureLimit;
+}
+
+std::uint64_t& Uploads() {
+    return State().uploads;
+}
+
 SavedPicture& Saved() {
-    static SavedPicture saved;
-    return saved;
+    return State().saved;
 }
 
 void SavePicture(HWND top, HGLRC context, GLenum buffer);
@@ -394,6 +404,11 @@ void KeepPictureDuringMenu(HWND top, HGLRC context, MenuLoopPhase phase) {
         if (saved.context == context) glDeleteTextures(1, &saved.name);
         saved = SavedPicture{};
     }
+}
+
+void ResetCompositor() {
+    // The textures went with their contexts.
+    State() = CompositorState{};
 }
 
 void ForgetContextTextures(HGLRC context) {

@@ -26,5 +26,8 @@ void CompositeChildren(HWND top, HGLRC context);
 void KeepPictureDuringMenu(HWND top, HGLRC context, MenuLoopPhase phase);
 // CONTEXT is being deleted: the textures made in it are gone with it.
 void ForgetContextTextures(HGLRC context);
+// Everything the compositor keeps goes (a test's reset, after every context
+// was deleted).
+void ResetCompositor();
 
 }  // namespace ziru::platform::detail

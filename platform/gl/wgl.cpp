@@ -15,6 +15,7 @@
 #include "platform/gdi/dc.h"
 #include "platform/gl/gl.h"
 #include "platform/gl/internal.h"
+#include "platform/gl/testing.h"
 
 namespace ziru::platform {
 
@@ -30,19 +31,29 @@ struct Current {
     HGLRC context;
 };
 
+// The pixel formats chosen so far (format N is entry N - 1), the live
+// contexts, and which one is current on which DC.
+struct WglState {
+    std::vector<backend::GlAttributes> formats;
+    detail::HandleTable<Context> contexts;
+    Current current;
+};
+
+WglState& State() {
+    static WglState state;
+    return state;
+}
+
 std::vector<backend::GlAttributes>& Formats() {
-    static std::vector<backend::GlAttributes> formats;
-    return formats;
+    return State().formats;
 }
 
 detail::HandleTable<Context>& Contexts() {
-    static detail::HandleTable<Context> table;
-    return table;
+    return State().contexts;
 }
 
 Current& CurrentState() {
-    static Current current;
-    return current;
+    return State().current;
 }
 
 // The live window a window DC draws on.
@@ -174,6 +185,16 @@ BOOL wglDeleteContext(HGLRC context) {
     detail::ForgetContextTextures(context);
     if (Contexts().size() == 0) backend::Get().releaseParking();
     return TRUE;
+}
+
+void detail::ResetGlForTest() {
+    wglMakeCurrent(HDC(), HGLRC());
+    std::vector<HGLRC> live;
+    Contexts().ForEach([&](std::uint32_t handle, Context&) { live.push_back(HGLRC(handle)); });
+    for (HGLRC context : live) wglDeleteContext(context);
+    backend::Get().releaseParking();
+    ResetCompositor();
+    State() = WglState{};
 }
 
 HGLRC wglGetCurrentContext() {

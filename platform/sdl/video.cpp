@@ -374,6 +374,13 @@ void ShowCursorShape(NativeCursor* cursor) {
     if (cursor != nullptr) SDL_SetCursor(cursor->cursor);
 }
 
+void DestroyNativeCursor(NativeCursor* cursor) {
+    if (cursor == nullptr) return;
+    // SDL shows its default cursor when the one it frees was on show.
+    SDL_FreeCursor(cursor->cursor);
+    delete cursor;
+}
+
 void AddVideo(backend::Backend& table) {
     table.ensureVideo = EnsureVideo;
     table.videoStarted = VideoStarted;
@@ -393,6 +400,7 @@ void AddVideo(backend::Backend& table) {
     table.createSystemCursor = CreateSystemCursor;
     table.createColorCursor = CreateColorCursor;
     table.showCursorShape = ShowCursorShape;
+    table.destroyNativeCursor = DestroyNativeCursor;
 }
 
 }  // namespace ziru::platform::sdl

@@ -4,7 +4,10 @@
 
 #include <GL/gl.h>
 
+#include "platform/base/handles.h"
+#include "platform/core/testing.h"
 #include "platform/gl/internal.h"
+#include "platform/gl/testing.h"
 #include "platform/win.h"
 #include "tests/platform/core_support.h"
 
@@ -98,6 +101,33 @@ TEST(Wgl, NoFormatForADcWithoutWindow) {
     EXPECT_EQ(ChoosePixelFormat(HDC(), &pfd), 0);
     EXPECT_FALSE(wglCreateContext(HDC()));
     EXPECT_FALSE(SwapBuffers(HDC()));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Wgl, TheResetDeletesEveryContextAndForgetsTheFormats) {
+    const std::size_t handles = detail::LiveHandleCount();
+    const HWND w = MakeTop(WS_POPUP | WS_VISIBLE, 0, 0, 64, 64);
+    const HDC dc = GetDC(w);
+    const PIXELFORMATDESCRIPTOR pfd = DemoRequest();
+    const int format = ChoosePixelFormat(dc, &pfd);
+    SetPixelFormat(dc, format, &pfd);
+    const HGLRC rc = wglCreateContext(dc);
+    ASSERT_TRUE(wglMakeCurrent(dc, rc));
+
+    detail::ResetGlForTest();
+    detail::ResetCoreForTest();
+    EXPECT_FALSE(wglGetCurrentContext());
+    EXPECT_FALSE(wglDeleteContext(rc)) << "already deleted";
+    EXPECT_EQ(DescribePixelFormat(HDC(), format, 0, nullptr), 0);
+    EXPECT_EQ(detail::LiveHandleCount(), handles);
+    // A new window gets a format and a context as the first did.
+    const HWND again = MakeTop(WS_POPUP | WS_VISIBLE, 0, 0, 64, 64);
+    const HDC dc2 = GetDC(again);
+    EXPECT_EQ(ChoosePixelFormat(dc2, &pfd), 1);
+    detail::ResetCoreForTest();
 }
 
 }  // namespace
