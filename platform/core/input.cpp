@@ -176,10 +176,6 @@ bool ShiftIsDown() {
     return KeyDown(VK_SHIFT);
 }
 
-bool RightButtonIsDown() {
-    return State().buttons[static_cast<int>(input::Button::Right)];
-}
-
 POINT CursorPosition() {
     return State().cursor;
 }

@@ -16,6 +16,7 @@
 #include "platform/core/backend.h"
 #include "platform/core/core.h"
 #include "platform/core/internal.h"
+#include "platform/core/presenter.h"
 #include "platform/core/testing.h"
 #include "platform/gdi/gdi.h"
 
@@ -326,6 +327,7 @@ void RenderBar(HWND window, MenuBar& bar) {
     bar.surface.painted = true;
     ++bar.surface.generation;
     DeleteObject(AsObject(dib));
+    detail::SurfacesChanged(window);
 }
 
 void SetBarHot(HWND window, int hot) {
@@ -414,11 +416,6 @@ struct Tracker {
     UINT chosen = 0;
     bool changed = true;
 };
-
-detail::MenuLoopHook& LoopHook() {
-    static detail::MenuLoopHook hook;
-    return hook;
-}
 
 // Opens MENU's pop-up with its top-left corner near the screen point, kept
 // inside the top-level window's native area (flipped left or up when it
@@ -782,11 +779,13 @@ bool IsKeyMessage(UINT m) {
 void RunLoop(Tracker& t) {
     const HWND previousCapture = GetCapture();
     SetCapture(t.top);
-    if (LoopHook()) LoopHook()(t.top, detail::MenuLoopPhase::Begin);
+    // Where the menu loop really starts: the presenter keeps the picture
+    // the program last presented, to show it under the menus.
+    presenter::Get().menuLoopBegins(t.top);
     while (!t.done && IsWindow(t.top)) {
         MSG msg;
         if (!PeekMessageA(&msg, HWND(), 0, 0, PM_NOREMOVE)) {
-            if (t.changed && LoopHook()) LoopHook()(t.top, detail::MenuLoopPhase::Refresh);
+            if (t.changed) presenter::Get().menuLoopRefresh(t.top);
             t.changed = false;
             if (backend::Get().videoStarted()) backend::Get().waitEvents(10);
             continue;
@@ -822,9 +821,9 @@ void RunLoop(Tracker& t) {
     }
     CloseLevelsFrom(t, 0);
     if (t.bar) SetBarHot(t.top, -1);
-    if (LoopHook() && IsWindow(t.top)) {
-        LoopHook()(t.top, detail::MenuLoopPhase::Refresh);
-        LoopHook()(t.top, detail::MenuLoopPhase::End);
+    if (IsWindow(t.top)) {
+        presenter::Get().menuLoopRefresh(t.top);
+        presenter::Get().menuLoopEnds(t.top);
     }
     if (GetCapture() == t.top) {
         ReleaseCapture();
@@ -869,10 +868,6 @@ namespace {
 bool& AltAlone() {
     static bool alone = false;
     return alone;
-}
-
-bool MenuKeyDown() {
-    return AltAlone();
 }
 
 }  // namespace
@@ -963,25 +958,6 @@ void ForgetMenuBar(HWND window) {
     Bars().erase(it);
     // A window's menu goes with the window.
     DestroyMenu(menu);
-}
-
-bool MenuMayOpen(HWND top) {
-    if (RightButtonIsDown() || MenuKeyDown()) return true;
-    if (FindBar(top) != nullptr && BarItemAt(top, CursorPosition()) >= 0) return true;
-    static HWND asked;
-    asked = top;
-    return AnyQueued([](const MSG& msg) {
-        const UINT m = msg.message;
-        const bool opens = m == WM_RBUTTONUP || m == WM_CONTEXTMENU || m == WM_NCLBUTTONDOWN ||
-                           m == WM_SYSKEYUP || m == WM_SYSCHAR;
-        if (!opens) return false;
-        const Window* owner = TopLevelOf(msg.hwnd);
-        return owner != nullptr && owner->handle == asked;
-    });
-}
-
-void SetMenuLoopHook(MenuLoopHook hook) {
-    LoopHook() = std::move(hook);
 }
 
 std::size_t MenuCount() {

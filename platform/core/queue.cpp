@@ -86,14 +86,6 @@ void PostFront(const MSG& msg) {
     Queue().push_front(msg);
 }
 
-bool AnyQueued(bool (*test)(const MSG& msg)) {
-    detail::MessageRing& queue = Queue();
-    for (std::size_t i = 0; i < queue.size(); ++i) {
-        if (test(queue[i])) return true;
-    }
-    return false;
-}
-
 bool MergeMouseMove(HWND window, WPARAM wParam, LPARAM lParam) {
     detail::MessageRing& queue = Queue();
     // Only input counts: posted messages wait in a queue of their own on the
@@ -300,8 +292,13 @@ int ReleaseDC(HWND window, HDC dc) {
     detail::DeviceContext* found = detail::FindDC(dc);
     if (found == nullptr || found->kind == detail::DcKind::Memory) return 0;
     if (found->window != window) return 0;
-    if (detail::Window* w = detail::FindWindow(window)) std::erase(w->dcs, dc);
+    detail::Window* w = detail::FindWindow(window);
+    if (w != nullptr) std::erase(w->dcs, dc);
     detail::FreeDC(dc);
+    // What a child drew through the context is done: it may be shown.
+    if (w != nullptr && w->parent && detail::FindChildSurface(window) != nullptr) {
+        detail::SurfacesChanged(window);
+    }
     return 1;
 }
 

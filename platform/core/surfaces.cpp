@@ -8,6 +8,7 @@
 
 #include "platform/core/core.h"
 #include "platform/core/internal.h"
+#include "platform/core/presenter.h"
 #include "platform/core/testing.h"
 #include "platform/gdi/internal.h"
 
@@ -83,6 +84,11 @@ void ForgetChildSurface(HWND window) {
     if (found == Surfaces().end()) return;
     if (found->second.shape) ReleaseAdoptedRegion(found->second.shape);
     Surfaces().erase(found);
+    SurfacesChanged(window);
+}
+
+void SurfacesChanged(HWND window) {
+    if (const Window* top = TopLevelOf(window)) presenter::Get().surfacesChanged(top->handle);
 }
 
 void SetHitTestHook(HitTestHook hook) {
@@ -110,6 +116,7 @@ int SetWindowRgn(HWND window, HRGN region, BOOL /*redraw*/) {
     if (layer.shape && layer.shape != region) detail::ReleaseAdoptedRegion(layer.shape);
     layer.shape = region;
     ++layer.generation;
+    detail::SurfacesChanged(window);
     return 1;
 }
 

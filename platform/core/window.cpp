@@ -10,6 +10,7 @@
 #include "platform/core/core.h"
 #include "platform/core/input.h"
 #include "platform/core/internal.h"
+#include "platform/core/presenter.h"
 #include "platform/core/testing.h"
 #include "platform/gdi/dc.h"
 
@@ -41,11 +42,6 @@ HandleTable<Window>& Windows() {
 
 std::vector<HWND>& Order() {
     return Table().order;
-}
-
-NativeDestroyHook& NativeDestroy() {
-    static NativeDestroyHook hook;
-    return hook;
 }
 
 }  // namespace
@@ -145,10 +141,6 @@ bool IsShown(const Window& window) {
     return parent == nullptr || IsShown(*parent);
 }
 
-void SetNativeDestroyHook(NativeDestroyHook hook) {
-    NativeDestroy() = std::move(hook);
-}
-
 namespace {
 
 backend::WindowSpec SpecOf(const Window& w) {
@@ -191,7 +183,7 @@ void AdoptManagerFrame(Window& w) {
 
 void DestroyNative(Window& w) {
     if (w.native == nullptr) return;
-    if (NativeDestroy()) NativeDestroy()(w);
+    presenter::Get().nativeWindowDying(w.handle, w.native);
     backend::Get().destroyNativeWindow(w.native);
     w.native = nullptr;
 }
@@ -278,7 +270,6 @@ HWND CreateWindowExA(DWORD exStyle, const char* className, const char* title, DW
     if (wc == nullptr) return HWND();
     const bool child = (style & WS_CHILD) != 0;
     if (child && FindWindow(parent) == nullptr) return HWND();
-    if (child) InstallChildSurfaces();
     if (!child && !backend::Get().ensureVideo()) return HWND();
 
     Window w;
@@ -357,6 +348,7 @@ BOOL ShowWindow(HWND handle, int command) {
         w->nativeShown = false;
         backend::Get().showNativeWindow(w->native, false);
     }
+    if (w->parent) SurfacesChanged(handle);
     if (show) {
         InvalidateRect(handle, nullptr, TRUE);
         // A shown top-level window becomes the foreground window.
@@ -377,6 +369,7 @@ BOOL MoveWindow(HWND handle, int x, int y, int width, int height, BOOL repaint) 
     if (w == nullptr) return FALSE;
     w->rect = RECT{x, y, x + std::max(0, width), y + std::max(0, height)};
     PlaceNative(*w);
+    if (w->parent) SurfacesChanged(handle);
     if (repaint) InvalidateRect(handle, nullptr, TRUE);
     if (w->parent && repaint) InvalidateRect(w->parent, nullptr, TRUE);
     return TRUE;

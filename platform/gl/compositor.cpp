@@ -1,9 +1,9 @@
 // Child windows on screen: at every buffer swap the menu bar and the shown
 // children's surfaces (kept by the window manager) are drawn over the GL
-// picture, cut to their window regions. Each surface becomes GL textures,
-// uploaded again only after it changed, with the region in their alpha
-// channel: only the part inside the window, in tiles no larger than the
-// driver takes, so a surface of any size shows.
+// picture, cut to their window regions; while a menu loop holds the
+// program's loop, the same over the picture the program last presented. Each surface becomes GL
+// textures, uploaded again only after it changed, with the region in their alpha channel: only the
+// part inside the window, in tiles no larger than the driver takes, so a surface of any size shows.
 #include <GL/gl.h>
 
 #include <algorithm>
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/base/rect.h"
-#include "platform/core/internal.h"
+#include "platform/core/window_records.h"
 #include "platform/gdi/internal.h"
 #include "platform/gl/gl.h"
 #include "platform/gl/internal.h"
@@ -51,6 +51,9 @@ struct SavedPicture {
     HWND top;
     int width = 0;
     int height = 0;
+    // Rows top first (read from the display), else bottom first (copied
+    // from a GL buffer).
+    bool topDown = false;
 };
 
 // The surfaces' textures, the picture kept under a menu, and the test's
@@ -87,8 +90,6 @@ std::uint64_t& Uploads() {
 SavedPicture& Saved() {
     return State().saved;
 }
-
-void SavePicture(HWND top, HGLRC context, GLenum buffer);
 
 void DeleteTiles(SurfaceTexture& texture) {
     for (Tile& tile : texture.tiles) glDeleteTextures(1, &tile.name);
@@ -301,18 +302,19 @@ void CompositeLayers(HWND top, HGLRC context, const SavedPicture* background) {
     glColor4f(1, 1, 1, 1);
 
     if (background != nullptr) {
-        // Saved bottom row first, as GL reads pictures.
         glBindTexture(GL_TEXTURE_2D, background->name);
         const auto w1 = static_cast<float>(background->width);
         const auto h1 = static_cast<float>(background->height);
+        // The texture row at the top of the window.
+        const float top = background->topDown ? 0.0f : 1.0f;
         glBegin(GL_QUADS);
-        glTexCoord2f(0, 1);
+        glTexCoord2f(0, top);
         glVertex2f(0, 0);
-        glTexCoord2f(0, 0);
+        glTexCoord2f(0, 1 - top);
         glVertex2f(0, h1);
-        glTexCoord2f(1, 0);
+        glTexCoord2f(1, 1 - top);
         glVertex2f(w1, h1);
-        glTexCoord2f(1, 1);
+        glTexCoord2f(1, top);
         glVertex2f(w1, 0);
         glEnd();
     }
@@ -336,30 +338,20 @@ void CompositeLayers(HWND top, HGLRC context, const SavedPicture* background) {
 
 }  // namespace
 
-void CompositeChildren(HWND top, HGLRC context) {
-    // A menu about to open will stand over this picture: keep it before the
-    // buffers swap (only then, so ordinary frames copy nothing).
-    if (context && MenuMayOpen(top)) SavePicture(top, context, GL_BACK);
+void DrawSurfaces(HWND top, HGLRC context) {
     if (context) CompositeLayers(top, context, nullptr);
     if (Hook()) Hook()(top);
 }
 
 namespace {
 
-// Copies the picture of TOP's native area from BUFFER into the saved
-// texture (made once per context and size).
-void SavePicture(HWND top, HGLRC context, GLenum buffer) {
-    const Window* w = FindWindow(top);
-    if (w == nullptr) return;
-    const RECT native = NativeScreenRect(*w);
+// Makes the saved texture for a picture of WIDTH x HEIGHT in CONTEXT (once
+// per context and size) and binds it; false when the driver cannot hold it.
+bool BindSavedTexture(HWND top, HGLRC context, int width, int height) {
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
-    const int width = native.right - native.left;
-    const int height = native.bottom - native.top;
-    if (width <= 0 || height <= 0 || width > largest || height > largest) return;
+    if (width <= 0 || height <= 0 || width > largest || height > largest) return false;
     SavedPicture& saved = Saved();
-    glPushAttrib(GL_PIXEL_MODE_BIT | GL_TEXTURE_BIT);
-    glReadBuffer(buffer);
     if (saved.name != 0 &&
         (saved.context != context || saved.width != width || saved.height != height)) {
         if (saved.context == context) glDeleteTextures(1, &saved.name);
@@ -371,39 +363,64 @@ void SavePicture(HWND top, HGLRC context, GLenum buffer) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-        glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, 0, 0, width, height, 0);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, width, height, 0, GL_RGB, GL_UNSIGNED_BYTE,
+                     nullptr);
     } else {
         glBindTexture(GL_TEXTURE_2D, saved.name);
-        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
     }
-    glPopAttrib();
     saved.context = context;
     saved.width = width;
     saved.height = height;
     saved.top = top;
+    return true;
 }
 
 }  // namespace
 
-void KeepPictureDuringMenu(HWND top, HGLRC context, MenuLoopPhase phase) {
-    SavedPicture& saved = Saved();
-    if (phase == MenuLoopPhase::Begin) {
-        // Kept at the last swap when a message that opens a menu was
-        // waiting; otherwise what the front buffer holds is the best guess
-        // (the program may already have cleared its back buffer).
-        if (saved.name == 0 || saved.context != context || saved.top != top) {
-            GLint doubled = 0;
-            glGetIntegerv(GL_DOUBLEBUFFER, &doubled);
-            SavePicture(top, context, doubled ? GL_FRONT : GL_BACK);
+void KeepPicture(HWND top, HGLRC context, const std::vector<std::uint32_t>* presented) {
+    const Window* w = FindWindow(top);
+    if (w == nullptr) return;
+    const RECT native = NativeScreenRect(*w);
+    const int width = native.right - native.left;
+    const int height = native.bottom - native.top;
+    glPushAttrib(GL_PIXEL_MODE_BIT | GL_TEXTURE_BIT);
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    if (BindSavedTexture(top, context, width, height)) {
+        SavedPicture& saved = Saved();
+        if (presented != nullptr && presented->size() == static_cast<std::size_t>(width) *
+                                                             static_cast<std::size_t>(height)) {
+            // What the display shows, top row first, 0xAARRGGBB: in memory
+            // blue, green, red, alpha.
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+            glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+            glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+            glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_BGRA, GL_UNSIGNED_BYTE,
+                            presented->data());
+            saved.topDown = true;
+        } else {
+            // Nothing presented apart from the drawing buffer: what it holds.
+            glReadBuffer(GL_BACK);
+            glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
+            saved.topDown = false;
         }
-    } else if (phase == MenuLoopPhase::Refresh) {
-        const bool usable = saved.name != 0 && saved.context == context && saved.top == top;
-        CompositeLayers(top, context, usable ? &saved : nullptr);
-        if (Hook()) Hook()(top);
-    } else if (phase == MenuLoopPhase::End && saved.name != 0) {
-        if (saved.context == context) glDeleteTextures(1, &saved.name);
-        saved = SavedPicture{};
     }
+    glPopClientAttrib();
+    glPopAttrib();
+}
+
+void ShowKeptPicture(HWND top, HGLRC context) {
+    const SavedPicture& saved = Saved();
+    const bool usable = saved.name != 0 && saved.context == context && saved.top == top;
+    CompositeLayers(top, context, usable ? &saved : nullptr);
+    if (Hook()) Hook()(top);
+}
+
+void DropKeptPicture(HGLRC context) {
+    SavedPicture& saved = Saved();
+    if (saved.name == 0) return;
+    if (saved.context == context) glDeleteTextures(1, &saved.name);
+    saved = SavedPicture{};
 }
 
 void ResetCompositor() {

@@ -6,12 +6,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/base/handles.h"
 #include "platform/core/core.h"
-#include "platform/core/internal.h"
+#include "platform/core/window_records.h"
 #include "platform/gdi/dc.h"
 #include "platform/gl/gl.h"
 #include "platform/gl/internal.h"
@@ -32,11 +33,13 @@ struct Current {
 };
 
 // The pixel formats chosen so far (format N is entry N - 1), the live
-// contexts, and which one is current on which DC.
+// contexts, which one is current on which DC, and the native window each
+// top-level window last presented a picture on (by window handle).
 struct WglState {
     std::vector<backend::GlAttributes> formats;
     detail::HandleTable<Context> contexts;
     Current current;
+    std::map<std::uint32_t, backend::NativeWindow*> presented;
 };
 
 WglState& State() {
@@ -68,28 +71,6 @@ const backend::GlAttributes* FormatAttributes(int format) {
     return &Formats()[static_cast<std::size_t>(format) - 1];
 }
 
-// A GL window about to lose its native window hands its current context to
-// the hidden parking window first.
-void InstallDestroyHook() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
-    detail::SetNativeDestroyHook([](detail::Window& w) {
-        const backend::GlAttributes* format = FormatAttributes(w.pixelFormat);
-        if (format != nullptr && Contexts().size() > 0)
-            backend::Get().parkContexts(w.native, *format);
-    });
-    // A menu loop holds up the program's frame loop: the menus are
-    // composited over the last picture and swapped here instead.
-    detail::SetMenuLoopHook([](HWND top, detail::MenuLoopPhase phase) {
-        const Current& current = CurrentState();
-        detail::Window* w = WindowOf(current.dc);
-        if (!current.context || w == nullptr || w->handle != top || w->native == nullptr) return;
-        detail::KeepPictureDuringMenu(top, current.context, phase);
-        if (phase == detail::MenuLoopPhase::Refresh) backend::Get().swapWindow(w->native);
-    });
-}
-
 int AddFormat(const backend::GlAttributes& attributes) {
     auto& formats = Formats();
     for (std::size_t i = 0; i < formats.size(); ++i) {
@@ -113,7 +94,6 @@ BOOL SetPixelFormat(HDC dc, int format, const PIXELFORMATDESCRIPTOR* /*pfd*/) {
     detail::Window* w = WindowOf(dc);
     const backend::GlAttributes* attributes = FormatAttributes(format);
     if (w == nullptr || attributes == nullptr || w->pixelFormat != 0) return FALSE;
-    InstallDestroyHook();
     if (!detail::RecreateNativeForGl(*w, *attributes)) return FALSE;
     w->pixelFormat = format;
     // The native window is final now: a shown window may appear.
@@ -187,6 +167,41 @@ BOOL wglDeleteContext(HGLRC context) {
     return TRUE;
 }
 
+namespace detail {
+
+void ParkContextsOf(HWND window, backend::NativeWindow* native) {
+    State().presented.erase(window.value);
+    const Window* w = FindWindow(window);
+    const backend::GlAttributes* format = w != nullptr ? FormatAttributes(w->pixelFormat) : nullptr;
+    if (format != nullptr && Contexts().size() > 0) backend::Get().parkContexts(native, *format);
+}
+
+HGLRC ContextShowing(HWND top) {
+    const Current& current = CurrentState();
+    const Window* w = WindowOf(current.dc);
+    if (!current.context || w == nullptr || w->handle != top || w->native == nullptr)
+        return HGLRC();
+    return current.context;
+}
+
+bool ReadPresented(HWND top, std::vector<std::uint32_t>* pixels) {
+    const Window* w = FindWindow(top);
+    auto found = State().presented.find(top.value);
+    if (w == nullptr || found == State().presented.end() || found->second != w->native) {
+        return false;
+    }
+    const RECT native = NativeScreenRect(*w);
+    return backend::Get().readPresented(w->native, native.right - native.left,
+                                        native.bottom - native.top, pixels);
+}
+
+bool PresentAgain(HWND top) {
+    const Window* w = FindWindow(top);
+    return w != nullptr && w->native != nullptr && backend::Get().swapWindow(w->native);
+}
+
+}  // namespace detail
+
 void detail::ResetGlForTest() {
     wglMakeCurrent(HDC(), HGLRC());
     std::vector<HGLRC> live;
@@ -244,8 +259,9 @@ void DumpFrame(HWND window) {
 BOOL SwapBuffers(HDC dc) {
     detail::Window* w = WindowOf(dc);
     if (w == nullptr || w->native == nullptr || w->pixelFormat == 0) return FALSE;
-    detail::CompositeChildren(w->handle, CurrentState().context);
+    detail::DrawSurfaces(w->handle, CurrentState().context);
     DumpFrame(w->handle);
+    State().presented[w->handle.value] = w->native;
     return backend::Get().swapWindow(w->native) ? TRUE : FALSE;
 }
 

@@ -146,6 +146,11 @@ void ReportKey(const SDL_KeyboardEvent& e) {
 
 // ===== Video ===============================================================
 
+std::size_t& LiveObjects() {
+    static std::size_t live = 0;
+    return live;
+}
+
 bool VideoStarted() {
     return State() == VideoState::Started;
 }
@@ -197,6 +202,7 @@ NativeWindow* CreateNativeWindow(const WindowSpec& spec) {
         SDL_CreateWindow(spec.title.c_str(), spec.x, spec.y, spec.width, spec.height, flags);
     if (window == nullptr) return nullptr;
     auto* native = new NativeWindow{window, spec.owner, false, RECT{}};
+    ++LiveObjects();
     SDL_SetWindowData(window, "ziru", native);
     SetLegacyName(window, spec.title);
     // Where a window manager runs, its full-screen state keeps panels and
@@ -211,6 +217,7 @@ void DestroyNativeWindow(NativeWindow* window) {
     if (window == nullptr) return;
     SDL_DestroyWindow(window->window);
     delete window;
+    --LiveObjects();
 }
 
 void ShowNativeWindow(NativeWindow* window, bool show) {
@@ -242,6 +249,13 @@ void SetNativeIcon(NativeWindow* window, const std::uint32_t* pixels, int width,
     if (surface == nullptr) return;
     SDL_SetWindowIcon(window->window, surface);
     SDL_FreeSurface(surface);
+}
+
+bool ReadPresented(NativeWindow* window, int width, int height,
+                   std::vector<std::uint32_t>* pixels) {
+    // Only an X server keeps the picture apart from GL's buffers.
+    return window != nullptr && IsX11() &&
+           x11::ReadWindowPixels(window->window, width, height, pixels);
 }
 
 bool FrameExtents(NativeWindow* window, RECT* extents) {
@@ -357,7 +371,9 @@ NativeCursor* CreateSystemCursor(std::uint32_t id) {
             break;
     }
     SDL_Cursor* cursor = SDL_CreateSystemCursor(shape);
-    return cursor != nullptr ? new NativeCursor{cursor} : nullptr;
+    if (cursor == nullptr) return nullptr;
+    ++LiveObjects();
+    return new NativeCursor{cursor};
 }
 
 NativeCursor* CreateColorCursor(const std::uint32_t* pixels, int width, int height, int hotX,
@@ -367,7 +383,9 @@ NativeCursor* CreateColorCursor(const std::uint32_t* pixels, int width, int heig
     if (surface == nullptr) return nullptr;
     SDL_Cursor* cursor = SDL_CreateColorCursor(surface, hotX, hotY);
     SDL_FreeSurface(surface);
-    return cursor != nullptr ? new NativeCursor{cursor} : nullptr;
+    if (cursor == nullptr) return nullptr;
+    ++LiveObjects();
+    return new NativeCursor{cursor};
 }
 
 void ShowCursorShape(NativeCursor* cursor) {
@@ -379,6 +397,7 @@ void DestroyNativeCursor(NativeCursor* cursor) {
     // SDL shows its default cursor when the one it frees was on show.
     SDL_FreeCursor(cursor->cursor);
     delete cursor;
+    --LiveObjects();
 }
 
 void AddVideo(backend::Backend& table) {
@@ -392,6 +411,7 @@ void AddVideo(backend::Backend& table) {
     table.setNativeTitle = SetNativeTitle;
     table.frameExtents = FrameExtents;
     table.setNativeIcon = SetNativeIcon;
+    table.readPresented = ReadPresented;
     table.pumpEvents = PumpEvents;
     table.waitEvents = WaitEvents;
     table.captureMouse = CaptureMouse;

@@ -4,7 +4,9 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/base/types.h"
 
@@ -22,5 +24,12 @@ bool FrameExtents(SDL_Window* window, int waitMs, RECT* extents);
 void MoveFrameTo(SDL_Window* window, int x, int y);
 // WM_NAME as a Latin-1 STRING, for tools that read only the legacy name.
 void SetLegacyName(SDL_Window* window, const std::string& latin1);
+// What the X server shows in WINDOW's top-left WIDTH x HEIGHT: ARGB, top
+// row first. False for a window that is not viewable or whose visual is
+// not made of colour masks (GL visuals may be DirectColor: read as if its
+// colour maps were the identity, which they are unless someone set a gamma
+// ramp).
+bool ReadWindowPixels(SDL_Window* window, int width, int height,
+                      std::vector<std::uint32_t>* pixels);
 
 }  // namespace ziru::platform::sdl::x11

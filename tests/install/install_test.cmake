@@ -26,7 +26,7 @@ foreach(file ${inc}/window/window.h ${inc}/platform/win.h ${inc}/effects/flame/f
     endif()
 endforeach()
 # Static libraries, or shared ones with their development links.
-foreach(name platform_base platform_gdi platform_core platform_gl platform_sdl runtime window
+foreach(name platform platform_base platform_gdi platform_core platform_gl platform_sdl runtime window
              render texture effects flame buttons)
     if(ZIRU_SHARED)
         set(library ${lib}/libziru_${name}.so)

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/backend.h"
 #include "platform/core/input.h"
 #include "platform/core/internal.h"
 #include "platform/core/testing.h"
@@ -390,6 +391,37 @@ TEST(PopupMenu, PostsTheCommandAfterInitMenuPopupAndShowsOverThePicture) {
         DispatchMessageA(&msg);
     }
     EXPECT_TRUE(command);
+    DestroyMenu(menu);
+}
+
+// The picture under a menu is the one the program presented last, even
+// when the program had begun its next frame before the menu opened (as a
+// menu opened from a key message or from the frame loop finds it). Only a
+// display that keeps the presented picture apart from the drawing buffer
+// can give it back: under X, not offscreen.
+TEST(PopupMenu, ShowsThePictureTheProgramLastPresented) {
+    GlWindow gl;
+    detail::Window* w = detail::FindWindow(gl.window);
+    std::vector<std::uint32_t> probe;
+    if (!backend::Get().readPresented(w->native, 1, 1, &probe)) {
+        GTEST_SKIP() << "the display keeps no presented picture";
+    }
+    glClearColor(1, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    SwapBuffers(gl.dc);
+    gl.Pump();
+    // The next frame has begun: the drawing buffer holds green.
+    glClearColor(0, 1, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const HMENU menu = TestPopup();
+    POINT at{40, 60};
+    ClientToScreen(gl.window, &at);
+    Script script;
+    std::uint32_t beside = 0;
+    script.picture = [&](GlWindow& g) { beside = g.Pixel(300, 200); };
+    RunScript(gl, script);
+    TrackPopupMenu(menu, TPM_RETURNCMD, at.x, at.y, 0, gl.window, nullptr);
+    EXPECT_EQ(beside, 0xFF0000u);
     DestroyMenu(menu);
 }
 
