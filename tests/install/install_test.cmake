@@ -48,7 +48,8 @@ endif()
 # backend seam, no test hooks.
 file(GLOB_RECURSE platform_headers RELATIVE ${prefix}/${inc}/platform ${prefix}/${inc}/platform/*)
 list(SORT platform_headers)
-set(public_headers base/types.h core/core.h core/messagebox.h gdi/gdi.h gl/gl.h sdl/sdl.h win.h)
+set(public_headers base/gdi_types.h base/message_types.h base/types.h base/window_types.h
+    core/core.h core/messagebox.h gdi/gdi.h gl/gl.h sdl/sdl.h win.h)
 if(NOT platform_headers STREQUAL public_headers)
     message(FATAL_ERROR "installed platform headers: ${platform_headers}\nexpected: ${public_headers}")
 endif()
