@@ -88,7 +88,7 @@ namespace backend {
 void Install(const Backend* table, const presenter::Presenter* shows) {
     Current() = Installed{table, shows};
     // GDI draws into the windows' surfaces from now on.
-    detail::InstallChildSurfaces();
+    detail::InstallWindowSurfaces();
 }
 
 const Backend& Get() {

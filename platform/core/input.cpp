@@ -80,14 +80,33 @@ HWND DeepestAt(detail::Window& window, int x, int y) {
     return window.handle;
 }
 
-// The window that gets a mouse message at the screen point: the capture
-// window, else the window under the point inside TOP's client area.
-HWND MouseTarget(HWND top, int sx, int sy) {
+// Where a mouse message at a screen point goes, and as what.
+struct MouseRoute {
+    HWND target;             // 0: nobody
+    LRESULT hit = HTCLIENT;  // HTCLIENT: a client message, else non-client
+};
+
+// The capture window takes everything as client messages; else TOP's hit
+// test decides: in the client area the deepest shown child under the
+// point, on the menu bar TOP itself as a non-client message. The rest of
+// the frame is the window manager's, or drawn by nobody: no message.
+MouseRoute RouteMouse(HWND top, POINT screen) {
     InputState& s = State();
-    if (s.capture && IsWindow(s.capture)) return s.capture;
+    if (s.capture && IsWindow(s.capture)) return MouseRoute{s.capture, HTCLIENT};
     detail::Window* w = detail::FindWindow(top);
-    if (w == nullptr || !detail::Contains(detail::ClientScreenRect(*w), sx, sy)) return HWND();
-    return DeepestAt(*w, sx, sy);
+    if (w == nullptr) return MouseRoute{};
+    const LRESULT hit = detail::NonClientHitTest(*w, screen);
+    if (hit == HTCLIENT) return MouseRoute{DeepestAt(*w, screen.x, screen.y), HTCLIENT};
+    if (hit == HTMENU) return MouseRoute{top, HTMENU};
+    return MouseRoute{};
+}
+
+// A non-client mouse message: the hit code in wParam, the point in screen
+// coordinates.
+void PostNonClient(HWND target, UINT message, LRESULT hit, POINT screen) {
+    const LPARAM at = MAKELPARAM(screen.x, screen.y);
+    if (message == WM_NCMOUSEMOVE && detail::MergeMouseMove(target, message, hit, at)) return;
+    PostMessageA(target, message, hit, at);
 }
 
 // Backends report positions in the native window's coordinates.
@@ -106,7 +125,7 @@ void PostMouse(HWND target, UINT message, POINT screen) {
     // As on the original platform, moves not yet taken merge into one that
     // carries the latest position: a program taking one message a frame
     // never lags behind the pointer.
-    if (message == WM_MOUSEMOVE && detail::MergeMouseMove(target, flags, at)) return;
+    if (message == WM_MOUSEMOVE && detail::MergeMouseMove(target, message, flags, at)) return;
     PostMessageA(target, message, flags, at);
 }
 
@@ -138,12 +157,16 @@ void MoveTo(HWND top, POINT screen) {
     if (s.cursorKnown && s.cursor.x == screen.x && s.cursor.y == screen.y) return;
     s.cursor = screen;
     s.cursorKnown = true;
-    const HWND target = MouseTarget(top, screen.x, screen.y);
-    if (!target) return;
-    if (!s.capture) {
-        if (detail::Window* w = detail::FindWindow(target)) detail::ShowClassCursor(*w);
+    const MouseRoute route = RouteMouse(top, screen);
+    if (!route.target) return;
+    if (route.hit != HTCLIENT) {
+        PostNonClient(route.target, WM_NCMOUSEMOVE, route.hit, screen);
+        return;
     }
-    PostMouse(target, WM_MOUSEMOVE, screen);
+    if (!s.capture) {
+        if (detail::Window* w = detail::FindWindow(route.target)) detail::ShowClassCursor(*w);
+    }
+    PostMouse(route.target, WM_MOUSEMOVE, screen);
 }
 
 LPARAM KeyData(UINT vk, bool down, bool repeat, bool alt) {
@@ -208,15 +231,19 @@ void MouseButton(HWND top, Button button, bool down, int x, int y) {
     static constexpr UINT kDown[3] = {WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN};
     static constexpr UINT kUp[3] = {WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP};
     static constexpr UINT kDouble[3] = {WM_LBUTTONDBLCLK, WM_RBUTTONDBLCLK, WM_MBUTTONDBLCLK};
-    const HWND target = MouseTarget(top, screen.x, screen.y);
-    if (!target) {
-        // Outside the client area a press may be on the menu bar.
-        if (down && button == Button::Left) detail::PostMenuBarPress(top, screen);
+    static constexpr UINT kNonClientDown[3] = {WM_NCLBUTTONDOWN, WM_NCRBUTTONDOWN,
+                                               WM_NCMBUTTONDOWN};
+    static constexpr UINT kNonClientUp[3] = {WM_NCLBUTTONUP, WM_NCRBUTTONUP, WM_NCMBUTTONUP};
+    const MouseRoute route = RouteMouse(top, screen);
+    if (!route.target) return;
+    if (route.hit != HTCLIENT) {
+        PostNonClient(route.target, down ? kNonClientDown[index] : kNonClientUp[index], route.hit,
+                      screen);
         return;
     }
     UINT message = down ? kDown[index] : kUp[index];
-    if (down && IsDoubleClick(target, index, screen)) message = kDouble[index];
-    PostMouse(target, message, screen);
+    if (down && IsDoubleClick(route.target, index, screen)) message = kDouble[index];
+    PostMouse(route.target, message, screen);
 }
 
 void Key(HWND top, UINT vk, bool down, UINT character) {

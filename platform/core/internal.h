@@ -54,32 +54,44 @@ std::vector<HWND> TopLevelWindows();
 // The frame of WINDOW: the window manager's real one where it reported
 // one, else the layer's own.
 RECT FrameOfWindow(const Window& window);
+// What the frame leaves inside the outer rectangle: the client area with
+// the menu bar, screen coordinates for a top-level window.
+RECT FramedClientRect(const Window& window);
+// Where the screen point lies in WINDOW, as WM_NCHITTEST answers: HTCLIENT
+// in the client area, HTMENU on the menu bar, HTCAPTION on the caption,
+// HTBORDER on the rest of the frame, HTNOWHERE outside.
+LRESULT NonClientHitTest(const Window& window, POINT screen);
 // A caption-less top-level window whose outer rectangle is the screen.
 bool CoversScreen(const Window& window);
 
 // ===== Child-window surfaces (surfaces.cpp) ================================
 
 // Gives GDI the child windows' surfaces (BitBlt onto their paint contexts).
-void InstallChildSurfaces();
+void InstallWindowSurfaces();
 // The window is being destroyed: its surface and region go.
-void ForgetChildSurface(HWND window);
+void ForgetSurface(HWND window);
 // Tells the presenter that a surface of WINDOW's top-level window changed.
 void SurfacesChanged(HWND window);
+// TOP's non-client surface takes PIXELS (WIDTH x HEIGHT, 32 bits a pixel,
+// rows top-down).
+void SetNonClientPixels(HWND top, std::vector<std::uint8_t> pixels, int width, int height);
 // Whether the point (window coordinates) lies inside the window's shape:
 // the window region SetWindowRgn gave it, else the whole rectangle (tests
 // may replace the check, see platform/core/testing.h).
 bool InWindowShape(HWND window, int x, int y);
 
-// ===== Menu bars and menu loops (menu.cpp) =================================
+// ===== Menus (menu_model.cpp, menu_draw.cpp, menu_loop.cpp) ================
 
 // The height of WINDOW's menu bar, 0 without one. The client area starts
 // this far below the frame's top.
 int MenuBarHeight(const Window& window);
 int MenuBarHeightOf(HWND window);
-// A button press at the screen point outside TOP's client area: when it
-// hits the menu bar, posts the non-client press that opens the bar's menu.
-bool PostMenuBarPress(HWND top, POINT screen);
-// The default processing of menu bars (non-client presses, Alt, F10, Alt
+// The menu bar's rectangle in screen coordinates (empty without a bar):
+// just above the client area, as wide as it.
+RECT MenuBarScreenRect(const Window& window);
+// WINDOW's size or frame changed: its bar is drawn again to its new width.
+void UpdateMenuBar(HWND window);
+// The default processing of menu bars (a press on the bar, Alt, F10, Alt
 // with a mnemonic); false when MESSAGE is not about the menu bar.
 bool MenuDefaultProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
 // The window is being destroyed: its menu bar goes with it.
@@ -91,11 +103,11 @@ void ForgetMenuBar(HWND window);
 // follow their key message at once).
 void PostFront(const MSG& msg);
 // A move not yet taken gives way to a newer one, as on the original
-// platform: when the last input message queued is a WM_MOUSEMOVE for
-// WINDOW, it takes the new key state and position in its place (keys and
-// clicks stay in the order they came). False when there is none to merge
-// with.
-bool MergeMouseMove(HWND window, WPARAM wParam, LPARAM lParam);
+// platform: when the last input message queued is a MOVE (WM_MOUSEMOVE or
+// WM_NCMOUSEMOVE) for WINDOW, it takes the new parameters in its place
+// (keys and clicks stay in the order they came). False when there is none
+// to merge with.
+bool MergeMouseMove(HWND window, UINT move, WPARAM wParam, LPARAM lParam);
 // Drops every queued message for WINDOW (it is being destroyed).
 void DropMessagesFor(HWND window);
 // Input state forgets WINDOW (capture, focus).

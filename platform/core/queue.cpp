@@ -86,17 +86,18 @@ void PostFront(const MSG& msg) {
     Queue().push_front(msg);
 }
 
-bool MergeMouseMove(HWND window, WPARAM wParam, LPARAM lParam) {
+bool MergeMouseMove(HWND window, UINT move, WPARAM wParam, LPARAM lParam) {
     detail::MessageRing& queue = Queue();
     // Only input counts: posted messages wait in a queue of their own on the
     // original platform and come between nothing.
     for (std::size_t i = queue.size(); i-- > 0;) {
         MSG& m = queue[i];
         const bool key = m.message >= WM_KEYFIRST && m.message <= WM_KEYLAST;
-        const bool mouse = m.message >= WM_MOUSEFIRST && m.message <= WM_MOUSELAST;
+        const bool mouse = (m.message >= WM_MOUSEFIRST && m.message <= WM_MOUSELAST) ||
+                           (m.message >= WM_NCMOUSEMOVE && m.message <= WM_NCMBUTTONDBLCLK);
         if (!key && !mouse) continue;
-        if (m.message != WM_MOUSEMOVE || m.hwnd != window) return false;
-        m = MakeMessage(window, WM_MOUSEMOVE, wParam, lParam);
+        if (m.message != move || m.hwnd != window) return false;
+        m = MakeMessage(window, move, wParam, lParam);
         return true;
     }
     return false;
@@ -218,6 +219,11 @@ LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
         case WM_CLOSE:
             DestroyWindow(window);
             return 0;
+        case WM_NCHITTEST: {
+            const detail::Window* w = detail::FindWindow(window);
+            const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+            return w != nullptr ? detail::NonClientHitTest(*w, at) : HTNOWHERE;
+        }
         case WM_SYSKEYDOWN:
             // Alt+F4: the system menu's Close.
             if (wParam == VK_F4 && (lParam & (1 << 29))) {
@@ -296,7 +302,7 @@ int ReleaseDC(HWND window, HDC dc) {
     if (w != nullptr) std::erase(w->dcs, dc);
     detail::FreeDC(dc);
     // What a child drew through the context is done: it may be shown.
-    if (w != nullptr && w->parent && detail::FindChildSurface(window) != nullptr) {
+    if (w != nullptr && w->parent && detail::FindSurface(window) != nullptr) {
         detail::SurfacesChanged(window);
     }
     return 1;

@@ -67,6 +67,10 @@ void DestroyAllWindows() {
     }
 }
 
+std::size_t WindowCount() {
+    return Order().size();
+}
+
 const std::vector<HWND>& WindowOrder() {
     return Order();
 }
@@ -98,8 +102,12 @@ RECT FrameOfWindow(const Window& window) {
     return window.managedFrame ? window.managedExtents : FrameOf(window.style);
 }
 
+RECT FramedClientRect(const Window& window) {
+    return Inset(window.rect, FrameOfWindow(window));
+}
+
 RECT ClientScreenRect(const Window& window) {
-    RECT r = Inset(window.rect, FrameOfWindow(window));
+    RECT r = FramedClientRect(window);
     // The menu bar is non-client area: the client area starts below it.
     r.top += MenuBarHeight(window);
     if (Window* parent = FindWindow(window.parent)) {
@@ -118,6 +126,24 @@ RECT NativeScreenRect(const Window& window) {
         return r;
     }
     return window.rect;
+}
+
+LRESULT NonClientHitTest(const Window& window, POINT screen) {
+    RECT outer;
+    GetWindowRect(window.handle, &outer);
+    if (!Contains(outer, screen.x, screen.y)) return HTNOWHERE;
+    if (Contains(ClientScreenRect(window), screen.x, screen.y)) return HTCLIENT;
+    if (Contains(MenuBarScreenRect(window), screen.x, screen.y)) return HTMENU;
+    // The frame: a caption above the client area where the style has one,
+    // a plain border everywhere else (this layer's windows are not sized by
+    // their frame).
+    const bool captioned = (window.style & WS_CAPTION) == WS_CAPTION;
+    const RECT framed = Offset(FramedClientRect(window), outer.left - window.rect.left,
+                               outer.top - window.rect.top);
+    const RECT border = FrameOf(window.style & WS_BORDER);
+    const bool inCaption = screen.y < framed.top && screen.y >= outer.top + border.top &&
+                           screen.x >= framed.left && screen.x < framed.right;
+    return captioned && inCaption ? HTCAPTION : HTBORDER;
 }
 
 bool CoversScreen(const Window& window) {
@@ -178,6 +204,7 @@ void AdoptManagerFrame(Window& w) {
     w.managedFrame = true;
     const RECT after = ClientScreenRect(w);
     if (!SameRect(before, after) || !w.nativeShown) PlaceNative(w);
+    if (!SameRect(before, after)) UpdateMenuBar(w.handle);
     if (w.nativeShown) InvalidateRect(w.handle, nullptr, FALSE);
 }
 
@@ -318,7 +345,7 @@ BOOL DestroyWindow(HWND handle) {
     SendMessageA(handle, WM_DESTROY, 0, 0);
     SendMessageA(handle, WM_NCDESTROY, 0, 0);
 
-    ForgetChildSurface(handle);
+    ForgetSurface(handle);
     ForgetMenuBar(handle);
     w = FindWindow(handle);
     DestroyNative(*w);
@@ -370,6 +397,7 @@ BOOL MoveWindow(HWND handle, int x, int y, int width, int height, BOOL repaint) 
     w->rect = RECT{x, y, x + std::max(0, width), y + std::max(0, height)};
     PlaceNative(*w);
     if (w->parent) SurfacesChanged(handle);
+    UpdateMenuBar(handle);
     if (repaint) InvalidateRect(handle, nullptr, TRUE);
     if (w->parent && repaint) InvalidateRect(w->parent, nullptr, TRUE);
     return TRUE;

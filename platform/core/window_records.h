@@ -81,8 +81,9 @@ bool RecreateNativeForGl(Window& window, const backend::GlAttributes& attributes
 
 // ===== Surfaces ============================================================
 
-// A child window's client-area pixels and shape.
-struct ChildSurface {
+// A window's pixels and shape: a child's client area, or the non-client
+// area of a top-level window that the layer draws itself (the menu bar).
+struct Surface {
     // 32 bits a pixel (blue, green, red, unused), rows top-down.
     std::vector<std::uint8_t> pixels;
     int width = 0;
@@ -97,15 +98,14 @@ struct ChildSurface {
     HRGN shape;
 };
 
-// Null for a window that has neither painted nor been shaped.
-const ChildSurface* FindChildSurface(HWND window);
-// False while no child window has painted or been shaped.
-bool AnyChildSurface();
-
-// The menu bar's rectangle in screen coordinates (empty without a bar):
-// just above the client area, as wide as it.
-RECT MenuBarScreenRect(const Window& window);
-// The bar's pixels (as wide as the native window), null without a bar.
-const ChildSurface* FindMenuBarSurface(HWND window);
+// Null for a window that has neither painted nor been shaped (nor, for a
+// top-level window, drawn a menu bar).
+const Surface* FindSurface(HWND window);
+// False while no window has painted or been shaped.
+bool AnySurface();
+// Where WINDOW's surface lies on the screen: a child's client area; a
+// top-level window's non-client area the layer draws, its menu bar just
+// above the client area, as wide as it.
+RECT SurfaceScreenRect(const Window& window);
 
 }  // namespace ziru::platform::detail

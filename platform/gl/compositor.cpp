@@ -1,7 +1,8 @@
-// Child windows on screen: at every buffer swap the menu bar and the shown
-// children's surfaces (kept by the window manager) are drawn over the GL
-// picture, cut to their window regions; while a menu loop holds the
-// program's loop, the same over the picture the program last presented. Each surface becomes GL
+// Window surfaces on screen: at every buffer swap the surfaces the window
+// manager keeps (the top-level window's non-client area, its menu bar, then
+// the shown children) are drawn over the GL picture, cut to their window
+// regions; while a menu loop holds the program's loop, the same over the
+// picture the program last presented. Each surface becomes GL
 // textures, uploaded again only after it changed, with the region in their alpha channel: only the
 // part inside the window, in tiles no larger than the driver takes, so a surface of any size shows.
 #include <GL/gl.h>
@@ -28,9 +29,9 @@ struct Tile {
     RECT area;
 };
 
-// A child surface's (or a menu bar's) textures in the context they were made
-// in: the visible part of the surface, cut into tiles no larger than the
-// driver's largest texture.
+// A surface's textures in the context they were made in: the visible part
+// of the surface, cut into tiles no larger than the driver's largest
+// texture.
 struct SurfaceTexture {
     std::vector<Tile> tiles;
     HGLRC context;
@@ -39,9 +40,6 @@ struct SurfaceTexture {
     RECT visible;
     bool uploaded = false;
 };
-
-// Keyed by window handle; menu bars with the top bit set.
-constexpr std::uint64_t kBarKey = std::uint64_t{1} << 32;
 
 // The picture on screen when a menu loop began, drawn under the menus while
 // the program's own drawing waits.
@@ -59,7 +57,7 @@ struct SavedPicture {
 // The surfaces' textures, the picture kept under a menu, and the test's
 // hook and texture limit with the upload count they read.
 struct CompositorState {
-    std::map<std::uint64_t, SurfaceTexture> textures;
+    std::map<std::uint32_t, SurfaceTexture> textures;
     SavedPicture saved;
     CompositeHook hook;
     int textureLimit = 0;
@@ -71,7 +69,8 @@ CompositorState& State() {
     return state;
 }
 
-std::map<std::uint64_t, SurfaceTexture>& Textures() {
+// Keyed by window handle.
+std::map<std::uint32_t, SurfaceTexture>& Textures() {
     return State().textures;
 }
 
@@ -98,8 +97,7 @@ void DeleteTiles(SurfaceTexture& texture) {
 
 // AREA of the surface as red, green, blue, alpha rows, alpha 255 inside the
 // shape (client pixel X, Y is window pixel X + frame left, Y + frame top).
-std::vector<std::uint8_t> MaskedPixels(const ChildSurface& layer, const RECT& frame,
-                                       const RECT& area) {
+std::vector<std::uint8_t> MaskedPixels(const Surface& layer, const RECT& frame, const RECT& area) {
     const int width = area.right - area.left;
     const int height = area.bottom - area.top;
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
@@ -132,14 +130,12 @@ std::vector<std::uint8_t> MaskedPixels(const ChildSurface& layer, const RECT& fr
     return rgba;
 }
 
-// Textures of windows (or bars) that are gone are deleted once their
-// context is current again (a texture name means something only in its own
-// context).
-void DeleteTexturesOfDeadWindows(HGLRC context) {
+// Textures of surfaces that are gone (their window destroyed, a menu bar
+// removed) are deleted once their context is current again (a texture name
+// means something only in its own context).
+void DeleteTexturesOfDeadSurfaces(HGLRC context) {
     for (auto it = Textures().begin(); it != Textures().end();) {
-        const HWND window(static_cast<std::uint32_t>(it->first));
-        const bool alive = (it->first & kBarKey) ? FindMenuBarSurface(window) != nullptr
-                                                 : FindWindow(window) != nullptr;
+        const bool alive = FindSurface(HWND(it->first)) != nullptr;
         if (it->second.context == context && !alive) {
             DeleteTiles(it->second);
             it = Textures().erase(it);
@@ -152,7 +148,7 @@ void DeleteTexturesOfDeadWindows(HGLRC context) {
 // Brings the textures of the surface's part VISIBLE up to date in the
 // current context: uploads only after the surface changed or another part
 // of it came into view.
-SurfaceTexture& Upload(std::uint64_t key, const ChildSurface& layer, const RECT& frame,
+SurfaceTexture& Upload(std::uint32_t key, const Surface& layer, const RECT& frame,
                        const RECT& visible, HGLRC context, int limit) {
     SurfaceTexture& texture = Textures()[key];
     if (!texture.tiles.empty() && texture.context != context) {
@@ -193,7 +189,7 @@ SurfaceTexture& Upload(std::uint64_t key, const ChildSurface& layer, const RECT&
 
 // Draws LAYER with its top-left pixel at X, Y of the viewport (WIDTH x
 // HEIGHT), only the part that lies inside it.
-void DrawSurface(std::uint64_t key, const ChildSurface& layer, const RECT& frame, int x, int y,
+void DrawSurface(std::uint32_t key, const Surface& layer, const RECT& frame, int x, int y,
                  int width, int height, HGLRC context, int limit) {
     const RECT visible{std::max(0, -x), std::max(0, -y), std::min(layer.width, width - x),
                        std::min(layer.height, height - y)};
@@ -225,30 +221,29 @@ struct Viewport {
     int limit = 0;  // the largest texture side
 };
 
-// Draws WINDOW's shown children, in creation order (later ones on top),
-// each followed by its own children.
-void DrawChildren(const Window& window, const Viewport& view, HGLRC context) {
+// Draws WINDOW's own surface, then its shown children in creation order
+// (later ones on top), each followed by its own children.
+void DrawWindowSurfaces(const Window& window, const Viewport& view, HGLRC context) {
+    const Surface* surface = FindSurface(window.handle);
+    if (surface != nullptr && surface->painted) {
+        // The surface keeps its size until the window paints again.
+        const RECT at = SurfaceScreenRect(window);
+        const RECT frame = window.parent ? FrameOf(window.style) : RECT{};
+        DrawSurface(window.handle.value, *surface, frame, at.left - view.origin.x,
+                    at.top - view.origin.y, view.width, view.height, context, view.limit);
+    }
     for (HWND handle : window.children) {
         const Window* child = FindWindow(handle);
-        if (child == nullptr || !child->visible) continue;
-        const ChildSurface* surface = FindChildSurface(handle);
-        if (surface != nullptr && surface->painted) {
-            // The surface keeps its size until the child paints again.
-            const RECT client = ClientScreenRect(*child);
-            DrawSurface(handle.value, *surface, FrameOf(child->style), client.left - view.origin.x,
-                        client.top - view.origin.y, view.width, view.height, context, view.limit);
-        }
-        DrawChildren(*child, view, context);
+        if (child != nullptr && child->visible) DrawWindowSurfaces(*child, view, context);
     }
 }
 
 void CompositeLayers(HWND top, HGLRC context, const SavedPicture* background) {
-    if (!Textures().empty()) DeleteTexturesOfDeadWindows(context);
-    const ChildSurface* bar = FindMenuBarSurface(top);
-    if (!AnyChildSurface() && bar == nullptr && background == nullptr) return;
+    if (!Textures().empty()) DeleteTexturesOfDeadSurfaces(context);
+    if (!AnySurface() && background == nullptr) return;
     const Window* w = FindWindow(top);
     if (w == nullptr || !IsShown(*w)) return;
-    if (w->children.empty() && bar == nullptr && background == nullptr) return;
+    if (w->children.empty() && FindSurface(top) == nullptr && background == nullptr) return;
     const RECT native = NativeScreenRect(*w);
     Viewport view;
     view.origin = POINT{native.left, native.top};
@@ -318,12 +313,7 @@ void CompositeLayers(HWND top, HGLRC context, const SavedPicture* background) {
         glVertex2f(w1, 0);
         glEnd();
     }
-    if (bar != nullptr) {
-        const RECT area = MenuBarScreenRect(*w);
-        DrawSurface(top.value | kBarKey, *bar, RECT{}, area.left - view.origin.x,
-                    area.top - view.origin.y, width, height, context, view.limit);
-    }
-    DrawChildren(*w, view, context);
+    DrawWindowSurfaces(*w, view, context);
 
     glMatrixMode(GL_MODELVIEW);
     glPopMatrix();
