@@ -65,9 +65,10 @@ constexpr backend::Backend kNoBackend{
 constexpr presenter::Presenter kNoPresenter{
     .nativeWindowDying = [](HWND, backend::NativeWindow*) {},
     .menuLoopBegins = [](HWND) {},
-    .menuLoopRefresh = [](HWND) {},
+    .menuLoopRefresh = [](HWND) { return false; },
     .menuLoopEnds = [](HWND) {},
     .surfacesChanged = [](HWND) {},
+    .readPicture = [](HWND, int, int, std::vector<std::uint8_t>*) { return false; },
 };
 
 // What is installed: one backend and the presenter that goes with it.

@@ -113,8 +113,9 @@ void DropMessagesFor(HWND window);
 // Input state forgets WINDOW (capture, focus).
 void ForgetInputWindow(HWND window);
 void ForgetDCs(Window& window);
-// Applies injected test events due at this pump (ZIRU_TEST_EVENTS).
-void RunTestEvents();
+// What PeekMessageA does without pumping: the first matching message, taken
+// with PM_REMOVE (scripting.cpp's pump and the menu loop's own).
+BOOL PeekQueued(MSG* msg, HWND window, UINT first, UINT last, UINT remove);
 // The character the keyboard layout gave key VK when last pressed, 0 when
 // the backend did not say.
 UINT LayoutCharacter(WPARAM vk);
@@ -134,6 +135,17 @@ const IconPicture* FindIconPicture(HICON icon);
 // Shows the class cursor of the window under the pointer.
 void ShowClassCursor(const Window& window);
 
+// ===== Scripted runs (scripting.cpp) =======================================
+
+// Reports the scripted input due in this frame and earlier ones
+// (ZIRU_TEST_EVENTS); called at every pump.
+void ReportDueEvents();
+// Whether a picture of this frame is to be written (ZIRU_FRAME_DUMP): the
+// menu loop then shows one even when nothing changed.
+bool DumpDue();
+// The frame under way, counting from 1.
+long CurrentFrame();
+
 // ===== Back to the start (reset.cpp) =======================================
 
 // Each subsystem's part of ResetCoreForTest (platform/core/testing.h).
@@ -146,5 +158,6 @@ void ResetInput();
 void ResetMessageBoxes();
 void ResetClasses();
 void ResetQueue();
+void ResetScripts();
 
 }  // namespace ziru::platform::detail

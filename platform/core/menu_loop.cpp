@@ -403,10 +403,18 @@ void RunLoop(Tracker& t) {
     // the program last presented, to show it under the menus.
     presenter::Get().menuLoopBegins(t.top);
     while (!t.done && IsWindow(t.top)) {
+        // Each round is a frame of its own (the program's frames wait), with
+        // one pump, as the program's frame has.
+        const HWND top = t.top;
         MSG msg;
-        if (!PeekMessageA(&msg, HWND(), 0, 0, PM_NOREMOVE)) {
-            if (t.changed) presenter::Get().menuLoopRefresh(t.top);
+        const bool waiting = PeekMessageA(&msg, HWND(), 0, 0, PM_NOREMOVE);
+        bool shown = false;
+        if ((!waiting && t.changed) || DumpDue()) {
+            shown = presenter::Get().menuLoopRefresh(top);
             t.changed = false;
+        }
+        if (!shown) presenter::FrameEnded(top);
+        if (!waiting) {
             if (backend::Get().videoStarted()) backend::Get().waitEvents(10);
             continue;
         }
@@ -418,7 +426,7 @@ void RunLoop(Tracker& t) {
             t.changed = true;
             continue;
         }
-        PeekMessageA(&msg, HWND(), 0, 0, PM_REMOVE);
+        PeekQueued(&msg, HWND(), 0, 0, PM_REMOVE);
         const UINT m = msg.message;
         // Every piece of input is answered on screen before the next.
         if (IsMouseMessage(m) || IsKeyMessage(m)) t.changed = true;

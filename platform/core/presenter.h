@@ -8,6 +8,9 @@
 // nothing.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/base/types.h"
 
 namespace ziru::platform::backend {
@@ -26,17 +29,28 @@ struct Presenter {
     // picture TOP last presented is kept, to be shown under the menus.
     void (*menuLoopBegins)(HWND top);
     // Shows TOP again: the kept picture with every surface (the menu bar,
-    // the child windows, the open menus) drawn over it.
-    void (*menuLoopRefresh)(HWND top);
+    // the child windows, the open menus) drawn over it, ending the frame
+    // with it (FrameEnded below) before it goes on screen. False when it
+    // showed nothing (the frame is then ended by the caller).
+    bool (*menuLoopRefresh)(HWND top);
     // The menu loop over TOP has ended: the kept picture goes.
     void (*menuLoopEnds)(HWND top);
 
     // A surface of TOP (its non-client surface or a descendant's) was
     // painted, shaped, moved, shown, hidden or destroyed.
     void (*surfacesChanged)(HWND top);
+
+    // The picture about to be shown for TOP, WIDTH x HEIGHT (its native
+    // area): red, green, blue, top row first. False when there is none.
+    bool (*readPicture)(HWND top, int width, int height, std::vector<std::uint8_t>* rgb);
 };
 
 // The installed presenter; one that does nothing before one is installed.
 const Presenter& Get();
+
+// A presenter is about to put TOP's picture on screen: the frame ends with
+// it (a scripted run's picture of the frame is read now, with readPicture).
+// See platform/core/scripting.cpp for what a frame is.
+void FrameEnded(HWND top);
 
 }  // namespace ziru::platform::presenter

@@ -67,10 +67,13 @@ HWND FirstToPaint(HWND filter) {
     return found;
 }
 
+// Collects what happened at the keyboard and mouse: the backend's events,
+// then the script's. Once per PeekMessageA, and by GetMessageA only when
+// nothing waits already.
 void PumpInput() {
     detail::ShowDueNativeWindows();
     if (backend::Get().videoStarted()) backend::Get().pumpEvents();
-    detail::RunTestEvents();
+    detail::ReportDueEvents();
 }
 
 RECT ClientBounds(const detail::Window& w) {
@@ -136,6 +139,10 @@ void PostQuitMessage(int exitCode) {
 
 BOOL PeekMessageA(MSG* msg, HWND window, UINT first, UINT last, UINT remove) {
     PumpInput();
+    return detail::PeekQueued(msg, window, first, last, remove);
+}
+
+BOOL detail::PeekQueued(MSG* msg, HWND window, UINT first, UINT last, UINT remove) {
     detail::MessageRing& queue = Queue();
     for (std::size_t i = 0; i < queue.size(); ++i) {
         if (!Matches(queue[i], window, first, last)) continue;
@@ -162,7 +169,11 @@ BOOL PeekMessageA(MSG* msg, HWND window, UINT first, UINT last, UINT remove) {
 
 BOOL GetMessageA(MSG* msg, HWND window, UINT first, UINT last) {
     MSG taken;
-    while (!PeekMessageA(&taken, window, first, last, PM_REMOVE)) {
+    // What waits already is taken without a pump: a PeekMessageA just before
+    // (the window layer's per-frame take) pumped for this frame.
+    while (!detail::PeekQueued(&taken, window, first, last, PM_REMOVE)) {
+        PumpInput();
+        if (detail::PeekQueued(&taken, window, first, last, PM_REMOVE)) break;
         if (backend::Get().videoStarted()) backend::Get().waitEvents(10);
     }
     if (msg != nullptr) *msg = taken;

@@ -18,6 +18,7 @@ void ResetCoreForTest() {
     ResetMessageBoxes();
     ResetClasses();
     ResetQueue();
+    ResetScripts();
 }
 
 }  // namespace ziru::platform::detail

@@ -36,6 +36,11 @@ void SetInputClock(InputClock clock);
 using HitTestHook = std::function<bool(HWND, int, int)>;
 void SetHitTestHook(HitTestHook hook);
 
+// Called at the end of every frame (see platform/core/scripting.cpp) with
+// the top-level window whose picture ended it. Empty: nothing.
+using FrameHook = std::function<void(HWND top)>;
+void SetFrameHook(FrameHook hook);
+
 // Live menu objects and live windows, for leak checks.
 std::size_t MenuCount();
 std::size_t WindowCount();

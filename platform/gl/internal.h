@@ -40,6 +40,9 @@ HGLRC ContextShowing(HWND top);
 bool ReadPresented(HWND top, std::vector<std::uint32_t>* pixels);
 // Swaps TOP's buffers again, for a picture drawn by the presenter.
 bool PresentAgain(HWND top);
+// The picture in the drawing buffer of TOP's current context: red, green,
+// blue, top row first; false when no context is current on TOP.
+bool ReadPicture(HWND top, int width, int height, std::vector<std::uint8_t>* rgb);
 
 // CONTEXT is being deleted: the textures made in it are gone with it.
 void ForgetContextTextures(HGLRC context);

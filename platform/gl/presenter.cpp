@@ -21,11 +21,13 @@ void MenuLoopBegins(HWND top) {
     detail::KeepPicture(top, context, shown ? &presented : nullptr);
 }
 
-void MenuLoopRefresh(HWND top) {
+bool MenuLoopRefresh(HWND top) {
     const HGLRC context = detail::ContextShowing(top);
-    if (!context) return;
+    if (!context) return false;
     detail::ShowKeptPicture(top, context);
+    presenter::FrameEnded(top);
     detail::PresentAgain(top);
+    return true;
 }
 
 void MenuLoopEnds(HWND top) {
@@ -43,6 +45,7 @@ constexpr presenter::Presenter kGlPresenter{
     .menuLoopRefresh = MenuLoopRefresh,
     .menuLoopEnds = MenuLoopEnds,
     .surfacesChanged = SurfacesChanged,
+    .readPicture = detail::ReadPicture,
 };
 
 }  // namespace

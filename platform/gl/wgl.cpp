@@ -4,6 +4,7 @@
 // compositing step.
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -12,6 +13,7 @@
 
 #include "platform/base/handles.h"
 #include "platform/core/core.h"
+#include "platform/core/presenter.h"
 #include "platform/core/window_records.h"
 #include "platform/gdi/dc.h"
 #include "platform/gl/gl.h"
@@ -195,6 +197,24 @@ bool ReadPresented(HWND top, std::vector<std::uint32_t>* pixels) {
                                         native.bottom - native.top, pixels);
 }
 
+bool ReadPicture(HWND top, int width, int height, std::vector<std::uint8_t>* rgb) {
+    if (!ContextShowing(top)) return false;
+    std::vector<std::uint8_t> rows(static_cast<std::size_t>(width) * height * 3);
+    GLint pack = 4;
+    glGetIntegerv(GL_PACK_ALIGNMENT, &pack);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rows.data());
+    glPixelStorei(GL_PACK_ALIGNMENT, pack);
+    // GL reads rows bottom-up; the picture goes top row first.
+    const std::size_t stride = static_cast<std::size_t>(width) * 3;
+    rgb->resize(rows.size());
+    for (int y = 0; y < height; ++y) {
+        std::copy_n(&rows[static_cast<std::size_t>(height - 1 - y) * stride], stride,
+                    &(*rgb)[static_cast<std::size_t>(y) * stride]);
+    }
+    return true;
+}
+
 bool PresentAgain(HWND top) {
     const Window* w = FindWindow(top);
     return w != nullptr && w->native != nullptr && backend::Get().swapWindow(w->native);
@@ -220,47 +240,11 @@ HDC wglGetCurrentDC() {
     return CurrentState().dc;
 }
 
-// ===== Frame dump ============================================================
-// For tests of whole programs: ZIRU_FRAME_DUMP="N:FILE" writes the picture
-// of the N-th buffer swap (counting from 1, children composited) to FILE as
-// a binary PPM, the client area top row first. Unreadable values are ignored.
-
-namespace {
-
-void DumpFrame(HWND window) {
-    static const char* setting = std::getenv("ZIRU_FRAME_DUMP");
-    static long swaps = 0;
-    if (setting == nullptr) return;
-    char* colon = nullptr;
-    const long frame = std::strtol(setting, &colon, 10);
-    if (colon == nullptr || *colon != ':' || colon[1] == '\0' || ++swaps != frame) return;
-    RECT client{};
-    GetClientRect(window, &client);
-    const int width = client.right - client.left, height = client.bottom - client.top;
-    if (width <= 0 || height <= 0) return;
-    std::vector<unsigned char> rgb(static_cast<std::size_t>(width) * height * 3);
-    GLint pack = 4;
-    glGetIntegerv(GL_PACK_ALIGNMENT, &pack);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
-    glPixelStorei(GL_PACK_ALIGNMENT, pack);
-    FILE* file = std::fopen(colon + 1, "wb");
-    if (file == nullptr) return;
-    std::fprintf(file, "P6\n%d %d\n255\n", width, height);
-    // GL reads rows bottom-up; the picture file stores them top-down.
-    for (int y = height - 1; y >= 0; --y)
-        std::fwrite(&rgb[static_cast<std::size_t>(y) * width * 3], 1,
-                    static_cast<std::size_t>(width) * 3, file);
-    std::fclose(file);
-}
-
-}  // namespace
-
 BOOL SwapBuffers(HDC dc) {
     detail::Window* w = WindowOf(dc);
     if (w == nullptr || w->native == nullptr || w->pixelFormat == 0) return FALSE;
     detail::DrawSurfaces(w->handle, CurrentState().context);
-    DumpFrame(w->handle);
+    presenter::FrameEnded(w->handle);
     State().presented[w->handle.value] = w->native;
     return backend::Get().swapWindow(w->native) ? TRUE : FALSE;
 }

@@ -14,9 +14,10 @@ RECORDER=${3:-}
 case $2 in
     close) EVENTS="30:close" ;;
     escape) EVENTS="30:key:0x1B" ;;
-    # A left press and forty inputs queued in one pump, then the close box:
-    # twenty one-pixel drags down, each followed by a key (its press, its
-    # character and its release), one message handled per frame.
+    # A left press and forty inputs queued in frame 10, then the close box
+    # in frame 11, behind them: twenty one-pixel drags down, each followed
+    # by a key (its press, its character and its release), one message
+    # handled per frame.
     many-messages)
         EVENTS="10:down:L,100,100;"
         i=1
@@ -27,8 +28,9 @@ case $2 in
         done
         EVENTS="${EVENTS}11:close"
         ;;
-    # A left drag, a right drag and a right click (the demo opens no menu),
-    # then the close box.
+    # A left drag in frames 20 to 22, a right drag in frames 30 to 32 and a
+    # right click in frames 40 and 41 (the demo opens no menu), then the
+    # close box in frame 60.
     platform-gl)
         EVENTS="20:down:L,300,300;21:move:340,320;22:up:L,340,320;30:down:R,300,300;"
         EVENTS="${EVENTS}31:move:300,340;32:up:R,300,340;40:down:R,200,200;41:up:R,200,200;"
@@ -95,21 +97,22 @@ if [ "$2" = many-messages ] && [ -n "$RECORDER" ]; then
 fi
 if [ "$2" = platform-gl ] && [ -n "$RECORDER" ]; then
     # Each frame starts with the loop's glClear(GL_COLOR_BUFFER_BIT). The
-    # frames before any input show what the demo calls itself (and the
-    # offscreen swap's glFlush, the swap itself on that driver); no later
-    # frame may call anything else, and none may read or copy the picture.
+    # frames before the input (frame 20) show what the demo calls itself
+    # (and the offscreen swap's glFlush, the swap itself on that driver); no
+    # later frame may call anything else, and none may read or copy the
+    # picture.
     awk '
         /^glClear\(16384\)$/ { frame++ }
         { name = $0; sub(/\(.*/, "", name) }
         name ~ /^gl(CopyTex|ReadPixels|ReadBuffer|GenTextures|DeleteTextures)/ && frame >= 2 {
             printf "FAIL: frame %d calls %s\n", frame, $0; bad = 1
         }
-        frame >= 2 && frame < 15 { own[name] = 1; next }
-        frame >= 15 && !(name in own) {
+        frame >= 2 && frame < 20 { own[name] = 1; next }
+        frame >= 20 && !(name in own) {
             printf "FAIL: frame %d calls %s, which the demo does not\n", frame, $0; bad = 1
         }
         END {
-            if (frame < 40) { printf "FAIL: only %d frames drawn\n", frame; bad = 1 }
+            if (frame < 60) { printf "FAIL: only %d frames drawn\n", frame; bad = 1 }
             exit bad
         }' "$CALLS" >&2 || exit 1
 fi
