@@ -1,5 +1,6 @@
-// The GL part's own pieces, shared by its files: the pixel-format ladder and
-// the compositor that puts child windows over the GL picture.
+// The GL part's own pieces, shared by its files: the pixel-format ladder,
+// the compositor that puts child windows over the GL picture, and the
+// flattening of glyph outlines for the font lists.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include "platform/base/types.h"
 #include "platform/core/backend.h"
 #include "platform/core/window_records.h"
+#include "platform/gdi/internal.h"
 
 namespace ziru::platform::detail {
 
@@ -49,5 +51,13 @@ void ForgetContextTextures(HGLRC context);
 // Everything the compositor keeps goes (a test's reset, after every context
 // was deleted).
 void ResetCompositor();
+
+// A closed polyline: its last point joins the first.
+using Polyline = std::vector<OutlinePoint>;
+// The contours of OUTLINE as polylines that stray at most TOLERANCE (em
+// units, above 0) from its curves, without repeated points or contours
+// that enclose nothing, turned so that the glyph lies left of every edge
+// (outer contours counter-clockwise, holes clockwise).
+std::vector<Polyline> FlattenOutline(const GlyphOutline& outline, double tolerance);
 
 }  // namespace ziru::platform::detail
