@@ -114,6 +114,9 @@ TEST(Wgl, NoFormatForADcWithoutWindow) {
 namespace {
 
 TEST(Wgl, TheResetDeletesEveryContextAndForgetsTheFormats) {
+    // From a start of its own, whatever tests ran before in this process.
+    detail::ResetGlForTest();
+    detail::ResetCoreForTest();
     const std::size_t handles = detail::LiveHandleCount();
     const HWND w = MakeTop(WS_POPUP | WS_VISIBLE, 0, 0, 64, 64);
     const HDC dc = GetDC(w);
