@@ -6,11 +6,16 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
+#include <GL/gl.h>
+
 #include "font_cells.h"
 #include "platform/win.h"
+#include "tests/platform/core_support.h"
 
 namespace p = ziru::platform;
 
@@ -130,6 +135,60 @@ TEST(BuiltinFont, ScalesByTheLargestWholeFactorThatFitsTheAscent) {
     EXPECT_EQ(mismatches, 0);
     EXPECT_EQ(big.Count(), 4 * small.Count());
     p::DeleteObject(p::AsObject(large));
+}
+
+// GL's font lists take the built-in font's glyphs as they are, pixel for
+// pixel what GDI draws; it has no outlines, so outline lists are refused.
+TEST(BuiltinFont, GlBitmapListsDrawItsGlyphsAndOutlineListsAreRefused) {
+    ASSERT_TRUE(kWithoutFonts);
+    constexpr int kW = 64, kH = 32;
+    const p::HWND window = ziru::test::MakeTop(p::WS_POPUP | p::WS_VISIBLE, 0, 0, kW, kH);
+    const p::HDC dc = p::GetDC(window);
+    p::PIXELFORMATDESCRIPTOR pfd{};
+    pfd.nSize = sizeof(pfd);
+    pfd.nVersion = 1;
+    pfd.dwFlags = p::PFD_DRAW_TO_WINDOW | p::PFD_SUPPORT_OPENGL;
+    pfd.cColorBits = 24;
+    ASSERT_TRUE(p::SetPixelFormat(dc, p::ChoosePixelFormat(dc, &pfd), &pfd));
+    const p::HGLRC rc = p::wglCreateContext(dc);
+    ASSERT_TRUE(p::wglMakeCurrent(dc, rc));
+    p::SelectObject(dc, GuiFont());
+    const GLuint base = glGenLists(256);
+    ASSERT_TRUE(p::wglUseFontBitmapsA(dc, 0, 256, base));
+    EXPECT_FALSE(p::wglUseFontOutlinesA(dc, 'A', 1, base, 0, 0, p::WGL_FONT_POLYGONS, nullptr));
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, kW, 0, kH, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glColor3f(1, 1, 1);
+    // The baseline at y = 10 from the bottom, the pen at x = 2.
+    glRasterPos2i(2, 10);
+    glListBase(base);
+    glCallLists(2, GL_UNSIGNED_BYTE, "Hg");
+    std::vector<std::uint8_t> red(kW * kH);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, kW, kH, GL_RED, GL_UNSIGNED_BYTE, red.data());
+    // GDI's picture of the same text: its cell's top row is 12 rows (the
+    // ascent) above the baseline.
+    const Drawn text = Draw(GuiFont(), "Hg");
+    int mismatches = 0;
+    for (int y = 0; y < text.height; ++y) {
+        for (int x = 0; x < text.width; ++x) {
+            const int glY = 10 + 12 - 1 - y;
+            if (glY < 0) continue;
+            mismatches += (red[static_cast<std::size_t>(glY) * kW + 2 + x] > 128) != text.At(x, y);
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_GT(text.Count(), 20);
+    glDeleteLists(base, 256);
+    p::wglMakeCurrent(p::HDC(), p::HGLRC());
+    p::wglDeleteContext(rc);
+    p::ReleaseDC(window, dc);
+    p::DestroyWindow(window);
 }
 
 }  // namespace
