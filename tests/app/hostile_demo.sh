@@ -3,9 +3,12 @@
 # textures: FIFOs nobody writes to, links to /dev/zero, and a 2 GiB sparse
 # Floor04.bmp, with the real file's bytes at its start or with none. Each
 # time the demo draws (its first frame is dumped) and SIGTERM then ends it
-# with exit code 0. Behind the real file's headers the first frame is the
-# one the real textures give. A demo that waits on a FIFO never draws: the
-# test's own timeout ends it.
+# with exit code 0. The diagnostics say why each texture is missing: a FIFO
+# or a device is not a regular file (answered as a missing file is, not
+# read), zeros are not a BMP file. The first frame is the one the demo
+# draws without those files (with the real files behind the real file's
+# headers). A demo that waits on a FIFO never draws: the test's own timeout
+# ends it.
 #   hostile_demo.sh FLAMES ASSETS fifo|dev-zero|sparse-valid|sparse-zeros
 set -u
 FLAMES=$1
@@ -23,8 +26,9 @@ fail() {
     exit 1
 }
 
-mkdir "$WORK/case" "$WORK/real"
-cp "$ASSETS/Floor04.bmp" "$ASSETS/ParticleFire.tga" "$WORK/real/"
+# The case's folder, and the reference: the same folder as the demo would
+# find it with the hostile names missing.
+mkdir "$WORK/case" "$WORK/reference"
 case $CASE in
     fifo)
         mkfifo "$WORK/case/Floor04.bmp" "$WORK/case/ParticleFire.tga" ;;
@@ -33,10 +37,12 @@ case $CASE in
         ln -s /dev/zero "$WORK/case/ParticleFire.tga" ;;
     sparse-valid)
         cp "$ASSETS/Floor04.bmp" "$ASSETS/ParticleFire.tga" "$WORK/case/"
-        truncate -s 2G "$WORK/case/Floor04.bmp" ;;
+        truncate -s 2G "$WORK/case/Floor04.bmp"
+        cp "$ASSETS/Floor04.bmp" "$ASSETS/ParticleFire.tga" "$WORK/reference/" ;;
     sparse-zeros)
         cp "$ASSETS/ParticleFire.tga" "$WORK/case/"
-        truncate -s 2G "$WORK/case/Floor04.bmp" ;;
+        truncate -s 2G "$WORK/case/Floor04.bmp"
+        cp "$ASSETS/ParticleFire.tga" "$WORK/reference/" ;;
     *) echo "unknown case $CASE" >&2; exit 2 ;;
 esac
 
@@ -44,7 +50,7 @@ esac
 # SIGTERM once the frame is there. Its exit code is the result.
 run() {
     (cd "$1" && exec env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen \
-        ZIRU_FRAME_DUMP="1:$2" "$FLAMES" >/dev/null 2>"$2.err") &
+        ZIRU_DIAGNOSTICS=1 ZIRU_FRAME_DUMP="1:$2" "$FLAMES" >/dev/null 2>"$2.err") &
     PID=$!
     until [ -s "$2" ]; do
         kill -0 "$PID" 2>/dev/null || { cat "$2.err" >&2; fail "ended before its first frame"; }
@@ -58,9 +64,23 @@ run() {
 }
 
 run "$WORK/case" "$WORK/case.ppm" || fail "exit code $? after SIGTERM"
-if [ "$CASE" = sparse-valid ]; then
-    run "$WORK/real" "$WORK/real.ppm" || fail "exit code $? after SIGTERM (real textures)"
-    cmp -s "$WORK/case.ppm" "$WORK/real.ppm" ||
-        fail "the first frame differs from the one the real textures give"
-fi
-echo "PASS ($CASE): drew its first frame, SIGTERM -> exit 0"
+# The diagnostics' lines, one per texture not loaded.
+missing() { grep -c "^ziru: texture \"$1\" not loaded: $2\$" "$WORK/case.ppm.err"; }
+case $CASE in
+    fifo | dev-zero)
+        [ "$CASE" = fifo ] && kind="a FIFO" || kind="a character device"
+        for name in Floor04.bmp ParticleFire.tga; do
+            [ "$(missing "$name" "not a regular file ($kind)")" = 1 ] ||
+                { cat "$WORK/case.ppm.err" >&2; fail "$name not answered as a missing file"; }
+        done ;;
+    sparse-zeros)
+        [ "$(missing Floor04.bmp "not a BMP file.*")" = 1 ] ||
+            { cat "$WORK/case.ppm.err" >&2; fail "zeros not refused as no BMP"; } ;;
+    sparse-valid)
+        ! grep -q "not loaded" "$WORK/case.ppm.err" ||
+            { cat "$WORK/case.ppm.err" >&2; fail "a texture was not loaded"; } ;;
+esac
+run "$WORK/reference" "$WORK/reference.ppm" || fail "exit code $? after SIGTERM (reference)"
+cmp -s "$WORK/case.ppm" "$WORK/reference.ppm" ||
+    fail "the first frame differs from the one drawn without the hostile files"
+echo "PASS ($CASE): drew its first frame, said why, SIGTERM -> exit 0"
