@@ -63,6 +63,14 @@ RECT FramedClientRect(const Window& window);
 LRESULT NonClientHitTest(const Window& window, POINT screen);
 // A caption-less top-level window whose outer rectangle is the screen.
 bool CoversScreen(const Window& window);
+// The screen's size as the core knows it: the backend's at first, the last
+// size reported through input::DisplayChanged after (display.cpp). False
+// while there is no video.
+bool ScreenSize(int* width, int* height);
+// Gives a top-level window a new outer rectangle, the native window
+// following, and tells its procedure the new client size (WM_SIZE) when
+// it changed.
+void ResizeTopLevel(Window& window, const RECT& rect);
 
 // ===== Child-window surfaces (surfaces.cpp) ================================
 

@@ -1,7 +1,7 @@
 // A font's face as GDI's text files share it (fonts.cpp opens faces and
 // renders glyphs, text.cpp measures and draws with them): the FreeType face
-// at the font's size and its glyphs rendered once per byte. Private to
-// platform/gdi.
+// at the font's size, or the built-in bitmap font, and its glyphs rendered
+// once per byte. Private to platform/gdi.
 #pragma once
 
 #include <ft2build.h>
@@ -28,10 +28,14 @@ struct Glyph {
 };
 
 struct FontFace {
+    // Null for the built-in font, which draws its glyphs SCALE times their
+    // size.
     FT_Face face = nullptr;
+    int scale = 1;
     int ascent = 0;
     int descent = 0;
     int em = 0;
+    int maxAdvance = 0;
     int underlinePosition = 1;
     std::array<std::optional<Glyph>, 256> glyphs;
     ~FontFace() {
@@ -39,8 +43,8 @@ struct FontFace {
     }
 };
 
-// The glyph of a Windows-1252 byte, rendered anti-aliased on first use and
-// kept with the face.
+// The glyph of a Windows-1252 byte, rendered on first use and kept with the
+// face.
 const Glyph& GlyphOf(FontFace& font, unsigned char byte);
 
 }  // namespace ziru::platform::detail

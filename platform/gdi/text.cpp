@@ -1,6 +1,7 @@
 // Text: the text state of device contexts, measuring and drawing
 // Windows-1252 text with the selected font's glyphs (platform/gdi/fonts.cpp
-// makes the fonts and renders the glyphs), and FillRect.
+// makes the fonts and renders the glyphs, the built-in bitmap font where
+// the system has none), and FillRect.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -197,7 +198,7 @@ BOOL GetTextMetricsA(HDC dc, TEXTMETRICA* metrics) {
     metrics->tmHeight = face->ascent + face->descent;
     metrics->tmInternalLeading = std::max(0, metrics->tmHeight - face->em);
     metrics->tmAveCharWidth = GlyphOf(*face, 'x').advance;
-    metrics->tmMaxCharWidth = static_cast<LONG>((face->face->size->metrics.max_advance + 63) >> 6);
+    metrics->tmMaxCharWidth = face->maxAdvance;
     return TRUE;
 }
 

@@ -61,7 +61,10 @@ bool StartDriver(const char* driver) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) x11::KeepXErrorsNonFatal();
+    if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) {
+        x11::KeepXErrorsNonFatal();
+        x11::WatchScreen();
+    }
     return true;
 }
 
@@ -276,7 +279,29 @@ SDL_Window* SdlWindow(NativeWindow* window) {
 
 // ===== Input ===============================================================
 
+namespace {
+
+// The image depth of the screen in bits per pixel, as the original
+// platform counts it: 32 for the usual 24-bit colour in 4 bytes.
+int ScreenBitsPerPixel() {
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return 32;
+    return 8 * SDL_BYTESPERPIXEL(mode.format);
+}
+
+// A new size of the screen, which SDL itself does not notice, reported to
+// the core.
+void ReportScreenChange() {
+    int width = 0;
+    int height = 0;
+    if (x11::ScreenResized(&width, &height))
+        input::DisplayChanged(width, height, ScreenBitsPerPixel());
+}
+
+}  // namespace
+
 void PumpEvents() {
+    ReportScreenChange();
     SDL_Event e;
     bool closed = false;
     while (SDL_PollEvent(&e)) {
