@@ -167,5 +167,6 @@ void ResetMessageBoxes();
 void ResetClasses();
 void ResetQueue();
 void ResetScripts();
+void ResetDisplay();
 
 }  // namespace ziru::platform::detail

@@ -19,6 +19,7 @@ void ResetCoreForTest() {
     ResetClasses();
     ResetQueue();
     ResetScripts();
+    ResetDisplay();
 }
 
 }  // namespace ziru::platform::detail

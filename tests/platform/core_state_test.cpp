@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/base/handles.h"
+#include "platform/core/backend.h"
 #include "platform/core/input.h"
 #include "platform/core/testing.h"
 #include "platform/gdi/testing.h"
@@ -122,7 +123,7 @@ TEST(Cursors, CursorsFromFilesAreFreedAndStandardOnesStay) {
 // Something of everything: a class, windows with a child and a status bar,
 // a menu bar and a loose menu, capture and focus, queued messages and a
 // quit, GDI objects and a memory context, a shaped child, a global block,
-// a fault set.
+// a fault set, a screen that changed size.
 struct Everything {
     HWND top;
     HMENU bar;
@@ -148,6 +149,7 @@ Everything MakeEverything() {
     SetWindowRgn(child, CreateRectRgn(0, 0, 2, 2), FALSE);
     GlobalAlloc(GHND, 16);
     detail::FailAfter(detail::GdiFault::CreateCompatibleDC, 0);
+    input::DisplayChanged(640, 480, 32);
     return made;
 }
 
@@ -176,6 +178,10 @@ TEST(Reset, EverySubsystemGoesBackToItsStart) {
     EXPECT_FALSE(IsMenu(bar));
     EXPECT_FALSE(GetCapture());
     EXPECT_FALSE(GetForegroundWindow());
+    int screenWidth = 0;
+    int screenHeight = 0;
+    ASSERT_TRUE(backend::Get().screenSize(&screenWidth, &screenHeight));
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), screenWidth) << "the backend's screen again";
     MSG msg;
     EXPECT_FALSE(PeekMessageA(&msg, HWND(), 0, 0, PM_REMOVE)) << msg.message;
     WNDCLASSEXA info;
