@@ -50,7 +50,14 @@ inline constexpr DWORD PFD_SUPPORT_GDI = 0x00000010;
 inline constexpr DWORD PFD_SUPPORT_OPENGL = 0x00000020;
 inline constexpr DWORD PFD_GENERIC_FORMAT = 0x00000040;
 inline constexpr DWORD PFD_GENERIC_ACCELERATED = 0x00001000;
+inline constexpr DWORD PFD_NEED_PALETTE = 0x00000080;
+inline constexpr DWORD PFD_SWAP_EXCHANGE = 0x00000200;
+inline constexpr DWORD PFD_SWAP_COPY = 0x00000400;
+inline constexpr DWORD PFD_DEPTH_DONTCARE = 0x20000000;
+inline constexpr DWORD PFD_DOUBLEBUFFER_DONTCARE = 0x40000000;
+inline constexpr DWORD PFD_STEREO_DONTCARE = 0x80000000;
 inline constexpr BYTE PFD_TYPE_RGBA = 0;
+inline constexpr BYTE PFD_TYPE_COLORINDEX = 1;
 inline constexpr BYTE PFD_MAIN_PLANE = 0;
 inline constexpr BYTE PFD_OVERLAY_PLANE = 1;
 
@@ -262,22 +269,54 @@ struct TEXTMETRICA {
 // Font weights
 inline constexpr int FW_DONTCARE = 0;
 inline constexpr int FW_THIN = 100;
+inline constexpr int FW_EXTRALIGHT = 200;
+inline constexpr int FW_ULTRALIGHT = FW_EXTRALIGHT;
 inline constexpr int FW_LIGHT = 300;
 inline constexpr int FW_NORMAL = 400;
+inline constexpr int FW_REGULAR = FW_NORMAL;
 inline constexpr int FW_MEDIUM = 500;
 inline constexpr int FW_SEMIBOLD = 600;
+inline constexpr int FW_DEMIBOLD = FW_SEMIBOLD;
 inline constexpr int FW_BOLD = 700;
+inline constexpr int FW_EXTRABOLD = 800;
+inline constexpr int FW_ULTRABOLD = FW_EXTRABOLD;
 inline constexpr int FW_HEAVY = 900;
+inline constexpr int FW_BLACK = FW_HEAVY;
 
+// A font's character set, precision and quality are accepted; the font
+// stack picks its glyphs by face name, height and weight, and draws every
+// font anti-aliased from its outlines where it has them.
 inline constexpr BYTE ANSI_CHARSET = 0;
 inline constexpr BYTE DEFAULT_CHARSET = 1;
+inline constexpr BYTE SYMBOL_CHARSET = 2;
+inline constexpr BYTE OEM_CHARSET = 255;
 inline constexpr BYTE OUT_DEFAULT_PRECIS = 0;
+inline constexpr BYTE OUT_STRING_PRECIS = 1;
+inline constexpr BYTE OUT_CHARACTER_PRECIS = 2;
+inline constexpr BYTE OUT_STROKE_PRECIS = 3;
+inline constexpr BYTE OUT_TT_PRECIS = 4;
+inline constexpr BYTE OUT_DEVICE_PRECIS = 5;
+inline constexpr BYTE OUT_RASTER_PRECIS = 6;
+inline constexpr BYTE OUT_TT_ONLY_PRECIS = 7;
+inline constexpr BYTE OUT_OUTLINE_PRECIS = 8;
 inline constexpr BYTE CLIP_DEFAULT_PRECIS = 0;
+inline constexpr BYTE CLIP_CHARACTER_PRECIS = 1;
+inline constexpr BYTE CLIP_STROKE_PRECIS = 2;
 inline constexpr BYTE DEFAULT_QUALITY = 0;
+inline constexpr BYTE DRAFT_QUALITY = 1;
+inline constexpr BYTE PROOF_QUALITY = 2;
+inline constexpr BYTE NONANTIALIASED_QUALITY = 3;
 inline constexpr BYTE ANTIALIASED_QUALITY = 4;
+inline constexpr BYTE CLEARTYPE_QUALITY = 5;
 inline constexpr BYTE DEFAULT_PITCH = 0;
+inline constexpr BYTE FIXED_PITCH = 1;
+inline constexpr BYTE VARIABLE_PITCH = 2;
 inline constexpr BYTE FF_DONTCARE = 0;
+inline constexpr BYTE FF_ROMAN = 0x10;
 inline constexpr BYTE FF_SWISS = 0x20;
+inline constexpr BYTE FF_MODERN = 0x30;
+inline constexpr BYTE FF_SCRIPT = 0x40;
+inline constexpr BYTE FF_DECORATIVE = 0x50;
 
 // SetBkMode
 inline constexpr int TRANSPARENT = 1;

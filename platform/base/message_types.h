@@ -29,7 +29,14 @@ inline constexpr UINT WM_MOVE = 0x0003;
 inline constexpr UINT WM_SIZE = 0x0005;
 // WM_SIZE's wParam for a window neither minimized nor maximized.
 inline constexpr WPARAM SIZE_RESTORED = 0;
+inline constexpr WPARAM SIZE_MINIMIZED = 1;
+inline constexpr WPARAM SIZE_MAXIMIZED = 2;
 inline constexpr UINT WM_ACTIVATE = 0x0006;
+// WM_ACTIVATE's low word; the high word is non-zero while the window is
+// minimized.
+inline constexpr WORD WA_INACTIVE = 0;
+inline constexpr WORD WA_ACTIVE = 1;
+inline constexpr WORD WA_CLICKACTIVE = 2;
 inline constexpr UINT WM_SETFOCUS = 0x0007;
 inline constexpr UINT WM_KILLFOCUS = 0x0008;
 inline constexpr UINT WM_SETTEXT = 0x000C;
@@ -88,9 +95,14 @@ inline constexpr UINT WM_MOUSELEAVE = 0x02A3;
 inline constexpr UINT WM_USER = 0x0400;
 
 // WM_SYSCOMMAND
+inline constexpr UINT SC_SIZE = 0xF000;
+inline constexpr UINT SC_MOVE = 0xF010;
+inline constexpr UINT SC_MINIMIZE = 0xF020;
+inline constexpr UINT SC_MAXIMIZE = 0xF030;
 inline constexpr UINT SC_CLOSE = 0xF060;
 inline constexpr UINT SC_KEYMENU = 0xF100;
 inline constexpr UINT SC_SCREENSAVE = 0xF140;
+inline constexpr UINT SC_RESTORE = 0xF120;
 inline constexpr UINT SC_MONITORPOWER = 0xF170;
 
 // WM_NCHITTEST: where a point lies in a window.
@@ -141,12 +153,18 @@ constexpr WORD HIWORD(std::uint32_t v) {
 
 // ===== Virtual-key codes ===================================================
 
+inline constexpr WPARAM VK_LBUTTON = 0x01;
+inline constexpr WPARAM VK_RBUTTON = 0x02;
+inline constexpr WPARAM VK_CANCEL = 0x03;
+inline constexpr WPARAM VK_MBUTTON = 0x04;
 inline constexpr WPARAM VK_BACK = 0x08;
 inline constexpr WPARAM VK_TAB = 0x09;
+inline constexpr WPARAM VK_CLEAR = 0x0C;
 inline constexpr WPARAM VK_RETURN = 0x0D;
 inline constexpr WPARAM VK_SHIFT = 0x10;
 inline constexpr WPARAM VK_CONTROL = 0x11;
 inline constexpr WPARAM VK_MENU = 0x12;
+inline constexpr WPARAM VK_PAUSE = 0x13;
 inline constexpr WPARAM VK_CAPITAL = 0x14;
 inline constexpr WPARAM VK_ESCAPE = 0x1B;
 inline constexpr WPARAM VK_SPACE = 0x20;
@@ -158,12 +176,80 @@ inline constexpr WPARAM VK_LEFT = 0x25;
 inline constexpr WPARAM VK_UP = 0x26;
 inline constexpr WPARAM VK_RIGHT = 0x27;
 inline constexpr WPARAM VK_DOWN = 0x28;
+inline constexpr WPARAM VK_SELECT = 0x29;
+inline constexpr WPARAM VK_PRINT = 0x2A;
+inline constexpr WPARAM VK_EXECUTE = 0x2B;
+inline constexpr WPARAM VK_SNAPSHOT = 0x2C;
 inline constexpr WPARAM VK_INSERT = 0x2D;
 inline constexpr WPARAM VK_DELETE = 0x2E;
+inline constexpr WPARAM VK_HELP = 0x2F;
+// The digits and letters are their characters: '0'..'9', 'A'..'Z'.
+inline constexpr WPARAM VK_LWIN = 0x5B;
+inline constexpr WPARAM VK_RWIN = 0x5C;
+inline constexpr WPARAM VK_APPS = 0x5D;
+inline constexpr WPARAM VK_SLEEP = 0x5F;
 inline constexpr WPARAM VK_NUMPAD0 = 0x60;
+inline constexpr WPARAM VK_NUMPAD1 = 0x61;
+inline constexpr WPARAM VK_NUMPAD2 = 0x62;
+inline constexpr WPARAM VK_NUMPAD3 = 0x63;
+inline constexpr WPARAM VK_NUMPAD4 = 0x64;
+inline constexpr WPARAM VK_NUMPAD5 = 0x65;
+inline constexpr WPARAM VK_NUMPAD6 = 0x66;
+inline constexpr WPARAM VK_NUMPAD7 = 0x67;
+inline constexpr WPARAM VK_NUMPAD8 = 0x68;
+inline constexpr WPARAM VK_NUMPAD9 = 0x69;
+inline constexpr WPARAM VK_MULTIPLY = 0x6A;
+inline constexpr WPARAM VK_ADD = 0x6B;
+inline constexpr WPARAM VK_SEPARATOR = 0x6C;
+inline constexpr WPARAM VK_SUBTRACT = 0x6D;
+inline constexpr WPARAM VK_DECIMAL = 0x6E;
+inline constexpr WPARAM VK_DIVIDE = 0x6F;
 inline constexpr WPARAM VK_F1 = 0x70;
+inline constexpr WPARAM VK_F2 = 0x71;
+inline constexpr WPARAM VK_F3 = 0x72;
 inline constexpr WPARAM VK_F4 = 0x73;
+inline constexpr WPARAM VK_F5 = 0x74;
+inline constexpr WPARAM VK_F6 = 0x75;
+inline constexpr WPARAM VK_F7 = 0x76;
+inline constexpr WPARAM VK_F8 = 0x77;
+inline constexpr WPARAM VK_F9 = 0x78;
 inline constexpr WPARAM VK_F10 = 0x79;
+inline constexpr WPARAM VK_F11 = 0x7A;
+inline constexpr WPARAM VK_F12 = 0x7B;
+inline constexpr WPARAM VK_F13 = 0x7C;
+inline constexpr WPARAM VK_F14 = 0x7D;
+inline constexpr WPARAM VK_F15 = 0x7E;
+inline constexpr WPARAM VK_F16 = 0x7F;
+inline constexpr WPARAM VK_F17 = 0x80;
+inline constexpr WPARAM VK_F18 = 0x81;
+inline constexpr WPARAM VK_F19 = 0x82;
+inline constexpr WPARAM VK_F20 = 0x83;
+inline constexpr WPARAM VK_F21 = 0x84;
+inline constexpr WPARAM VK_F22 = 0x85;
+inline constexpr WPARAM VK_F23 = 0x86;
 inline constexpr WPARAM VK_F24 = 0x87;
+inline constexpr WPARAM VK_NUMLOCK = 0x90;
+inline constexpr WPARAM VK_SCROLL = 0x91;
+inline constexpr WPARAM VK_LSHIFT = 0xA0;
+inline constexpr WPARAM VK_RSHIFT = 0xA1;
+inline constexpr WPARAM VK_LCONTROL = 0xA2;
+inline constexpr WPARAM VK_RCONTROL = 0xA3;
+inline constexpr WPARAM VK_LMENU = 0xA4;
+inline constexpr WPARAM VK_RMENU = 0xA5;
+// The punctuation keys, named for the US layout's ';:', '=+', ',<', '-_',
+// '.>', '/?', '`~', '[{', '\|', ']}' and quote keys, and the extra key of
+// European keyboards ('<>').
+inline constexpr WPARAM VK_OEM_1 = 0xBA;
+inline constexpr WPARAM VK_OEM_PLUS = 0xBB;
+inline constexpr WPARAM VK_OEM_COMMA = 0xBC;
+inline constexpr WPARAM VK_OEM_MINUS = 0xBD;
+inline constexpr WPARAM VK_OEM_PERIOD = 0xBE;
+inline constexpr WPARAM VK_OEM_2 = 0xBF;
+inline constexpr WPARAM VK_OEM_3 = 0xC0;
+inline constexpr WPARAM VK_OEM_4 = 0xDB;
+inline constexpr WPARAM VK_OEM_5 = 0xDC;
+inline constexpr WPARAM VK_OEM_6 = 0xDD;
+inline constexpr WPARAM VK_OEM_7 = 0xDE;
+inline constexpr WPARAM VK_OEM_102 = 0xE2;
 
 }  // namespace ziru::platform

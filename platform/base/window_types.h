@@ -1,6 +1,7 @@
 // Windows as the window manager knows them: classes, styles, show
-// commands, system metrics, painting, cursors and icons, system colours and
-// stock objects, message boxes, the status bar and menus. Part of
+// commands, system metrics, painting, display settings, cursors and icons,
+// system colours and stock objects, message boxes, the status bar and
+// menus. Part of
 // platform/base/types.h.
 #pragma once
 
@@ -43,6 +44,14 @@ struct WNDCLASSEXA {
 inline constexpr UINT CS_VREDRAW = 0x0001;
 inline constexpr UINT CS_HREDRAW = 0x0002;
 inline constexpr UINT CS_DBLCLKS = 0x0008;
+// Accepted and without effect: every window here has a device context of its
+// own, and no class shares one.
+inline constexpr UINT CS_OWNDC = 0x0020;
+inline constexpr UINT CS_CLASSDC = 0x0040;
+inline constexpr UINT CS_PARENTDC = 0x0080;
+inline constexpr UINT CS_NOCLOSE = 0x0200;
+inline constexpr UINT CS_SAVEBITS = 0x0800;
+inline constexpr UINT CS_GLOBALCLASS = 0x4000;
 
 inline constexpr DWORD WS_OVERLAPPED = 0x00000000;
 inline constexpr DWORD WS_POPUP = 0x80000000;
@@ -62,13 +71,45 @@ inline constexpr DWORD WS_SYSMENU = 0x00080000;
 inline constexpr DWORD WS_THICKFRAME = 0x00040000;
 inline constexpr DWORD WS_MINIMIZEBOX = 0x00020000;
 inline constexpr DWORD WS_MAXIMIZEBOX = 0x00010000;
+inline constexpr DWORD WS_GROUP = 0x00020000;
+inline constexpr DWORD WS_TABSTOP = 0x00010000;
+inline constexpr DWORD WS_TILED = WS_OVERLAPPED;
+inline constexpr DWORD WS_ICONIC = WS_MINIMIZE;
+inline constexpr DWORD WS_SIZEBOX = WS_THICKFRAME;
+inline constexpr DWORD WS_CHILDWINDOW = WS_CHILD;
+inline constexpr DWORD WS_OVERLAPPEDWINDOW =
+    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+inline constexpr DWORD WS_TILEDWINDOW = WS_OVERLAPPEDWINDOW;
+inline constexpr DWORD WS_POPUPWINDOW = WS_POPUP | WS_BORDER | WS_SYSMENU;
+
+// Extended styles. The frame of a window is its style's (FrameOf) or the
+// window manager's; the edges these name draw nothing more.
+inline constexpr DWORD WS_EX_LEFT = 0x00000000;
+inline constexpr DWORD WS_EX_NOPARENTNOTIFY = 0x00000004;
+inline constexpr DWORD WS_EX_ACCEPTFILES = 0x00000010;
+inline constexpr DWORD WS_EX_TRANSPARENT = 0x00000020;
+inline constexpr DWORD WS_EX_TOOLWINDOW = 0x00000080;
+inline constexpr DWORD WS_EX_WINDOWEDGE = 0x00000100;
+inline constexpr DWORD WS_EX_CLIENTEDGE = 0x00000200;
+inline constexpr DWORD WS_EX_CONTEXTHELP = 0x00000400;
+inline constexpr DWORD WS_EX_APPWINDOW = 0x00040000;
+inline constexpr DWORD WS_EX_OVERLAPPEDWINDOW = WS_EX_WINDOWEDGE | WS_EX_CLIENTEDGE;
 
 inline constexpr int CW_USEDEFAULT = static_cast<int>(0x80000000u);
 
 // ShowWindow
 inline constexpr int SW_HIDE = 0;
 inline constexpr int SW_SHOWNORMAL = 1;
+inline constexpr int SW_NORMAL = SW_SHOWNORMAL;
+inline constexpr int SW_SHOWMINIMIZED = 2;
+inline constexpr int SW_SHOWMAXIMIZED = 3;
+inline constexpr int SW_MAXIMIZE = SW_SHOWMAXIMIZED;
+inline constexpr int SW_SHOWNOACTIVATE = 4;
 inline constexpr int SW_SHOW = 5;
+inline constexpr int SW_MINIMIZE = 6;
+inline constexpr int SW_SHOWMINNOACTIVE = 7;
+inline constexpr int SW_SHOWNA = 8;
+inline constexpr int SW_RESTORE = 9;
 inline constexpr int SW_SHOWDEFAULT = 10;
 
 // GetSystemMetrics
@@ -85,6 +126,108 @@ struct PAINTSTRUCT {
     BOOL fIncUpdate = 0;
     BYTE rgbReserved[32] = {};
 };
+
+// ===== Display settings ====================================================
+
+inline constexpr int CCHDEVICENAME = 32;
+inline constexpr int CCHFORMNAME = 32;
+
+// Plain, as it lives in a union.
+struct POINTL {
+    LONG x;
+    LONG y;
+};
+
+// A display's (or printer's) mode, laid out as the original platform lays
+// it out (156 bytes); dmSize says how much of it the caller filled, and
+// dmFields which members count. Of a display mode the size (dmPelsWidth,
+// dmPelsHeight), the depth (dmBitsPerPel) and the refresh rate
+// (dmDisplayFrequency) are read and written here.
+struct DEVMODEA {
+    BYTE dmDeviceName[CCHDEVICENAME];
+    WORD dmSpecVersion;
+    WORD dmDriverVersion;
+    WORD dmSize;
+    WORD dmDriverExtra;
+    DWORD dmFields;
+    union {
+        // A printer's.
+        struct {
+            short dmOrientation;
+            short dmPaperSize;
+            short dmPaperLength;
+            short dmPaperWidth;
+            short dmScale;
+            short dmCopies;
+            short dmDefaultSource;
+            short dmPrintQuality;
+        };
+        // A display's.
+        struct {
+            POINTL dmPosition;
+            DWORD dmDisplayOrientation;
+            DWORD dmDisplayFixedOutput;
+        };
+    };
+    short dmColor;
+    short dmDuplex;
+    short dmYResolution;
+    short dmTTOption;
+    short dmCollate;
+    BYTE dmFormName[CCHFORMNAME];
+    WORD dmLogPixels;
+    DWORD dmBitsPerPel;
+    DWORD dmPelsWidth;
+    DWORD dmPelsHeight;
+    union {
+        DWORD dmDisplayFlags;
+        DWORD dmNup;
+    };
+    DWORD dmDisplayFrequency;
+    DWORD dmICMMethod;
+    DWORD dmICMIntent;
+    DWORD dmMediaType;
+    DWORD dmDitherType;
+    DWORD dmReserved1;
+    DWORD dmReserved2;
+    DWORD dmPanningWidth;
+    DWORD dmPanningHeight;
+};
+static_assert(sizeof(DEVMODEA) == 156);
+
+inline constexpr WORD DM_SPECVERSION = 0x0401;
+
+// dmFields
+inline constexpr DWORD DM_POSITION = 0x00000020;
+inline constexpr DWORD DM_DISPLAYORIENTATION = 0x00000080;
+inline constexpr DWORD DM_BITSPERPEL = 0x00040000;
+inline constexpr DWORD DM_PELSWIDTH = 0x00080000;
+inline constexpr DWORD DM_PELSHEIGHT = 0x00100000;
+inline constexpr DWORD DM_DISPLAYFLAGS = 0x00200000;
+inline constexpr DWORD DM_DISPLAYFREQUENCY = 0x00400000;
+inline constexpr DWORD DM_DISPLAYFIXEDOUTPUT = 0x20000000;
+
+// ChangeDisplaySettingsA's flags
+inline constexpr DWORD CDS_UPDATEREGISTRY = 0x00000001;
+inline constexpr DWORD CDS_TEST = 0x00000002;
+inline constexpr DWORD CDS_FULLSCREEN = 0x00000004;
+inline constexpr DWORD CDS_GLOBAL = 0x00000008;
+inline constexpr DWORD CDS_SET_PRIMARY = 0x00000010;
+inline constexpr DWORD CDS_NORESET = 0x10000000;
+inline constexpr DWORD CDS_RESET = 0x40000000;
+
+// ChangeDisplaySettingsA's results
+inline constexpr LONG DISP_CHANGE_SUCCESSFUL = 0;
+inline constexpr LONG DISP_CHANGE_RESTART = 1;
+inline constexpr LONG DISP_CHANGE_FAILED = -1;
+inline constexpr LONG DISP_CHANGE_BADMODE = -2;
+inline constexpr LONG DISP_CHANGE_NOTUPDATED = -3;
+inline constexpr LONG DISP_CHANGE_BADFLAGS = -4;
+inline constexpr LONG DISP_CHANGE_BADPARAM = -5;
+
+// EnumDisplaySettingsA's mode numbers besides 0, 1, 2, ...
+inline constexpr DWORD ENUM_CURRENT_SETTINGS = 0xFFFFFFFFu;
+inline constexpr DWORD ENUM_REGISTRY_SETTINGS = 0xFFFFFFFEu;
 
 // ===== Cursors, icons, system colours and stock objects ====================
 
@@ -106,6 +249,15 @@ inline constexpr std::uint32_t IDC_HAND = 32649;
 inline constexpr std::uint32_t IDC_APPSTARTING = 32650;
 inline constexpr std::uint32_t IDC_HELP = 32651;
 inline constexpr std::uint32_t IDI_APPLICATION = 32512;
+inline constexpr std::uint32_t IDI_HAND = 32513;
+inline constexpr std::uint32_t IDI_QUESTION = 32514;
+inline constexpr std::uint32_t IDI_EXCLAMATION = 32515;
+inline constexpr std::uint32_t IDI_ASTERISK = 32516;
+inline constexpr std::uint32_t IDI_WINLOGO = 32517;
+inline constexpr std::uint32_t IDI_SHIELD = 32518;
+inline constexpr std::uint32_t IDI_WARNING = IDI_EXCLAMATION;
+inline constexpr std::uint32_t IDI_ERROR = IDI_HAND;
+inline constexpr std::uint32_t IDI_INFORMATION = IDI_ASTERISK;
 
 // System colours (GetSysColor, GetSysColorBrush)
 inline constexpr int COLOR_MENU = 4;

@@ -25,6 +25,8 @@ constexpr backend::Backend kNoBackend{
     .ensureVideo = NoVideo,
     .videoStarted = [] { return false; },
     .screenSize = [](int*, int*) { return false; },
+    .screenSaverTimeout = [] { return 0; },
+    .allowScreenSaver = [](bool) {},
     .createNativeWindow = [](const backend::WindowSpec&) -> backend::NativeWindow* {
         return nullptr;
     },
@@ -32,6 +34,7 @@ constexpr backend::Backend kNoBackend{
     .showNativeWindow = [](backend::NativeWindow*, bool) {},
     .placeNativeWindow = [](backend::NativeWindow*, int, int, int, int) {},
     .setNativeTitle = [](backend::NativeWindow*, const std::string&) {},
+    .raiseNativeWindow = [](backend::NativeWindow*) {},
     .frameExtents = [](backend::NativeWindow*, RECT*) { return false; },
     .setNativeIcon = [](backend::NativeWindow*, const std::uint32_t*, int, int) {},
     .readPresented = [](backend::NativeWindow*, int, int,
@@ -46,6 +49,7 @@ constexpr backend::Backend kNoBackend{
         return nullptr;
     },
     .showCursorShape = [](backend::NativeCursor*) {},
+    .showPointer = [](bool) {},
     .destroyNativeCursor = [](backend::NativeCursor*) {},
     .probeGlAttributes = [](const backend::GlAttributes&) { return false; },
     .createGlContext = [](backend::NativeWindow*) -> backend::NativeContext { return nullptr; },

@@ -61,6 +61,11 @@ struct Backend {
     bool (*ensureVideo)();
     bool (*videoStarted)();
     bool (*screenSize)(int* width, int* height);
+    // Seconds of idleness after which the desktop starts its screen saver
+    // (0: never), and whether it may: a program showing a picture keeps it
+    // off unless it lets it start.
+    int (*screenSaverTimeout)();
+    void (*allowScreenSaver)(bool allow);
 
     // ===== Windows =========================================================
 
@@ -71,6 +76,8 @@ struct Backend {
     void (*showNativeWindow)(NativeWindow* window, bool show);
     void (*placeNativeWindow)(NativeWindow* window, int x, int y, int width, int height);
     void (*setNativeTitle)(NativeWindow* window, const std::string& title);
+    // Raises WINDOW above the others and asks for the keyboard for it.
+    void (*raiseNativeWindow)(NativeWindow* window);
     // The frame a window manager draws around WINDOW (left, top, right,
     // bottom: its frame extents), asked for before mapping where the
     // manager can tell and read back after. False where no window manager
@@ -105,6 +112,8 @@ struct Backend {
     NativeCursor* (*createColorCursor)(const std::uint32_t* pixels, int width, int height, int hotX,
                                        int hotY);
     void (*showCursorShape)(NativeCursor* cursor);
+    // Shows or hides the pointer over the program's windows.
+    void (*showPointer)(bool shown);
     // Frees a cursor made by either create call; the backend shows its own
     // default when it was the one on show.
     void (*destroyNativeCursor)(NativeCursor* cursor);

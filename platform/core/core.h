@@ -1,5 +1,6 @@
 // Window manager: classes, windows, geometry, the message queue, capture,
-// cursor, properties, painting, message boxes and the tick count. Portable:
+// activation and keyboard focus, cursor, properties, painting, message
+// boxes, display modes and the clocks. Portable:
 // the core keeps all state and message order itself and calls the backend
 // (platform/core/backend.h) only to show things and to collect input.
 #pragma once
@@ -16,12 +17,26 @@ namespace ziru::platform {
 HINSTANCE GetModuleHandleA(const char* name);
 // The show command the process was started with (SW_SHOWDEFAULT).
 int StartupShowCommand();
-// Milliseconds since the process started.
-DWORD GetTickCount();
-// SM_CXSCREEN and SM_CYSCREEN, SM_CXDOUBLECLK and SM_CYDOUBLECLK.
+// SM_CXSCREEN and SM_CYSCREEN (the display mode's size, see below),
+// SM_CXDOUBLECLK and SM_CYDOUBLECLK.
 int GetSystemMetrics(int index);
 // Milliseconds within which a second click is a double click.
 UINT GetDoubleClickTime();
+
+// ===== Clocks ==============================================================
+
+// Milliseconds since the process started; wraps after 49.7 days, as the
+// original's count since the system started does.
+DWORD GetTickCount();
+// The same milliseconds (the multimedia timer of the original platform).
+DWORD timeGetTime();
+// A count of a steady clock (nanoseconds since the system started) and its
+// frequency (1,000,000,000 a second). FALSE for a null pointer.
+BOOL QueryPerformanceCounter(LARGE_INTEGER* count);
+BOOL QueryPerformanceFrequency(LARGE_INTEGER* frequency);
+// Suspends the thread for MS milliseconds (0: gives up the rest of its time
+// slice; INFINITE: for good).
+void Sleep(DWORD ms);
 
 // ===== Window classes ======================================================
 
@@ -91,6 +106,10 @@ void PostQuitMessage(int exitCode);
 BOOL PeekMessageA(MSG* msg, HWND window, UINT first, UINT last, UINT remove);
 // Waits for a message; 0 for WM_QUIT.
 BOOL GetMessageA(MSG* msg, HWND window, UINT first, UINT last);
+// Returns once a message waits in the queue (input, a posted message,
+// WM_QUIT, a window to paint), collecting input meanwhile. FALSE at once,
+// with nothing waiting, where no display was started: nothing could come.
+BOOL WaitMessage();
 BOOL TranslateMessage(const MSG* msg);
 LRESULT DispatchMessageA(const MSG* msg);
 // WM_CLOSE destroys the window, Alt+F4 and SC_CLOSE close it, WM_PAINT
@@ -102,9 +121,34 @@ LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 HWND SetCapture(HWND window);
 BOOL ReleaseCapture();
 HWND GetCapture();
+
+// One top-level window is active (the foreground window) while the program
+// has the desktop's keyboard; the window with the keyboard focus is it or
+// one of its descendants, or none, and gets the key messages (with none,
+// the active window gets them). A change of activation sends WM_ACTIVATE
+// (WA_INACTIVE, then WA_ACTIVE or WA_CLICKACTIVE in the low word, the high
+// word non-zero for a minimized window, the other window in lParam) to the
+// window losing and then the window gaining it; a change of focus sends
+// WM_KILLFOCUS and then WM_SETFOCUS. DefWindowProcA gives an activated
+// window that is not minimized the focus.
 HWND GetForegroundWindow();
+HWND GetActiveWindow();
+HWND GetFocus();
+// Gives WINDOW the keyboard focus, activating its top-level window; the
+// window that had it, 0 when none did or WINDOW is not a window. 0 takes
+// the focus from every window.
+HWND SetFocus(HWND window);
+// Activates WINDOW's top-level window and asks the desktop to raise it and
+// give it the keyboard; FALSE for no window.
+BOOL SetForegroundWindow(HWND window);
+// Whether WINDOW (a top-level window) is minimized.
+BOOL IsIconic(HWND window);
+
 BOOL SetCursorPos(int x, int y);
 BOOL GetCursorPos(POINT* point);
+// The cursor's display count, one up for TRUE, one down for FALSE: the
+// cursor shows while it is 0 or more (it starts at 0). The new count.
+int ShowCursor(BOOL show);
 
 HCURSOR LoadCursorA(HINSTANCE instance, std::uint32_t id);
 HICON LoadIconA(HINSTANCE instance, std::uint32_t id);

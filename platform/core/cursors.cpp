@@ -1,9 +1,8 @@
-// Cursors, icons and the tick count: the small resources a window
-// class is given. Standard cursors are shared per identifier, as the
+// Cursors and icons: the small resources a window class is given, and the
+// cursor's display count. Standard cursors are shared per identifier, as the
 // original platform shares them; a cursor whose driver has none (offscreen)
 // is still a valid handle that shows nothing.
 #include <algorithm>
-#include <chrono>
 #include <map>
 #include <optional>
 #include <vector>
@@ -33,7 +32,8 @@ struct SharedIcon {
 };
 
 // Every cursor and icon handed out: cursors with their native cursors, the
-// standard ones shared per identifier, and the cursor on show.
+// standard ones shared per identifier, the cursor on show, and the display
+// count (the cursor shows while it is 0 or more).
 struct CursorTable {
     detail::HandleTable<Cursor> cursors;
     // Standard cursor identifier -> handle.
@@ -42,6 +42,7 @@ struct CursorTable {
     // Standard icon identifier -> handle.
     std::map<std::uint32_t, std::uint32_t> standardIcons;
     HCURSOR shown;
+    int displayCount = 0;
 };
 
 CursorTable& Table() {
@@ -148,6 +149,15 @@ HCURSOR SetCursor(HCURSOR cursor) {
     return previous;
 }
 
+int ShowCursor(BOOL show) {
+    int& count = Table().displayCount;
+    const bool shownBefore = count >= 0;
+    count += show ? 1 : -1;
+    const bool shownNow = count >= 0;
+    if (shownNow != shownBefore) backend::Get().showPointer(shownNow);
+    return count;
+}
+
 namespace detail {
 
 namespace {
@@ -181,6 +191,7 @@ const IconPicture* FindIconPicture(HICON icon) {
 }
 
 void ResetCursors() {
+    if (Table().displayCount < 0) backend::Get().showPointer(true);
     Cursors().ForEach([](std::uint32_t, Cursor& cursor) { FreeNative(cursor); });
     Cursors().Clear();
     Table().icons.Clear();
@@ -195,18 +206,5 @@ void ShowClassCursor(const Window& window) {
 }
 
 }  // namespace detail
-
-namespace {
-using Clock = std::chrono::steady_clock;
-// Taken when the program starts, before main.
-const Clock::time_point kProcessStart = Clock::now();
-}  // namespace
-
-DWORD GetTickCount() {
-    const Clock::time_point start = kProcessStart;
-    const auto elapsed =
-        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
-    return static_cast<DWORD>(elapsed.count());
-}
 
 }  // namespace ziru::platform

@@ -30,7 +30,6 @@ struct LastPress {
 // What the keyboard and mouse are doing, as the core knows it.
 struct InputState {
     HWND capture;
-    HWND focus;
     POINT cursor;
     bool cursorKnown = false;
     bool buttons[3] = {false, false, false};
@@ -48,7 +47,7 @@ InputState& State() {
 }
 
 DWORD Now() {
-    return State().clock ? State().clock() : GetTickCount();
+    return detail::InputNow();
 }
 
 bool KeyDown(WPARAM vk) {
@@ -186,6 +185,10 @@ void SetInputClock(InputClock clock) {
     State().clock = std::move(clock);
 }
 
+DWORD InputNow() {
+    return State().clock ? State().clock() : GetTickCount();
+}
+
 void ResetInput() {
     if (State().capture) backend::Get().captureMouse(false);
     State() = InputState{};
@@ -209,7 +212,6 @@ void ForgetInputWindow(HWND window) {
         s.capture = HWND();
         backend::Get().captureMouse(false);
     }
-    if (s.focus == window) s.focus = HWND();
 }
 
 }  // namespace detail
@@ -219,11 +221,13 @@ void ForgetInputWindow(HWND window) {
 namespace input {
 
 void MouseMoved(HWND top, int x, int y) {
+    detail::InputSeen();
     MoveTo(top, ToScreen(top, x, y));
 }
 
 void MouseButton(HWND top, Button button, bool down, int x, int y) {
     InputState& s = State();
+    detail::InputSeen();
     const POINT screen = ToScreen(top, x, y);
     MoveTo(top, screen);
     const int index = static_cast<int>(button);
@@ -248,6 +252,7 @@ void MouseButton(HWND top, Button button, bool down, int x, int y) {
 
 void Key(HWND top, UINT vk, bool down, UINT character) {
     InputState& s = State();
+    detail::InputSeen();
     if (vk < 256 && down) s.characters[vk] = character;
     const bool repeat = down && KeyDown(vk);
     if (vk < 256) s.keys[vk] = down;
@@ -256,7 +261,7 @@ void Key(HWND top, UINT vk, bool down, UINT character) {
     const bool system = alt || vk == VK_MENU || vk == VK_F10;
     UINT message = down ? WM_KEYDOWN : WM_KEYUP;
     if (system) message = down ? WM_SYSKEYDOWN : WM_SYSKEYUP;
-    const HWND target = s.focus ? s.focus : top;
+    const HWND target = detail::KeyTarget(top);
     if (target) PostMessageA(target, message, vk, KeyData(vk, down, repeat, alt));
 }
 
@@ -269,13 +274,17 @@ void QuitRequested() {
 }
 
 void FocusChanged(HWND top, bool gained) {
-    InputState& s = State();
-    if (gained && IsWindow(top)) {
-        s.focus = top;
-    } else if (!gained && s.focus == top) {
-        s.focus = HWND();
-        s.keys.fill(false);
+    if (gained) {
+        detail::Activate(top, WA_ACTIVE);
+    } else if (GetActiveWindow() == top) {
+        detail::ActivationLost(top);
+        // Keys released elsewhere are never reported: none counts as held.
+        State().keys.fill(false);
     }
+}
+
+void Minimized(HWND top, bool minimized) {
+    detail::MinimizedChanged(top, minimized);
 }
 
 void Exposed(HWND top) {
@@ -283,7 +292,7 @@ void Exposed(HWND top) {
 }
 
 HWND DefaultTarget() {
-    if (State().focus && IsWindow(State().focus)) return State().focus;
+    if (const HWND active = GetActiveWindow(); active && IsWindow(active)) return active;
     HWND first;
     detail::ForEachTopLevel([&](detail::Window& w) {
         if (!first && IsWindowVisible(w.handle)) first = w.handle;
@@ -320,10 +329,6 @@ HWND GetCapture() {
 
 UINT GetDoubleClickTime() {
     return detail::kDoubleClickTime;
-}
-
-HWND GetForegroundWindow() {
-    return State().focus;
 }
 
 BOOL SetCursorPos(int x, int y) {

@@ -24,7 +24,11 @@ void CloseRequested(HWND top);
 // The session asks the program to end (SDL_QUIT): every top-level window
 // is asked to close.
 void QuitRequested();
+// TOP gained or lost the desktop's keyboard: it is activated, or loses
+// activation when it had it.
 void FocusChanged(HWND top, bool gained);
+// TOP was minimized (to an icon, a taskbar entry) or restored.
+void Minimized(HWND top, bool minimized);
 // TOP's contents were lost and must be painted again.
 void Exposed(HWND top);
 // The screen now measures WIDTH x HEIGHT at BITSPERPIXEL (a RandR change,
@@ -33,8 +37,8 @@ void Exposed(HWND top);
 // sent WM_DISPLAYCHANGE and each child window has it posted.
 void DisplayChanged(int width, int height, int bitsPerPixel);
 
-// The top-level window that receives injected input: the one with the
-// keyboard focus, else the first visible one; 0 when there is none.
+// The top-level window that receives injected input: the active one, else
+// the first visible one; 0 when there is none.
 HWND DefaultTarget();
 
 }  // namespace ziru::platform::input

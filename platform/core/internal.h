@@ -118,8 +118,38 @@ void PostFront(const MSG& msg);
 bool MergeMouseMove(HWND window, UINT move, WPARAM wParam, LPARAM lParam);
 // Drops every queued message for WINDOW (it is being destroyed).
 void DropMessagesFor(HWND window);
-// Input state forgets WINDOW (capture, focus).
+// Input state forgets WINDOW (capture).
 void ForgetInputWindow(HWND window);
+
+// ===== Activation and focus (activation.cpp) ===============================
+
+// Activates WINDOW's top-level window (HOW: WA_ACTIVE or WA_CLICKACTIVE),
+// deactivating the one active before.
+void Activate(HWND window, WORD how);
+// TOP loses activation to another program (or to nobody).
+void ActivationLost(HWND top);
+// TOP was minimized or restored: WM_SIZE, and activation follows.
+void MinimizedChanged(HWND top, bool minimized);
+// WINDOW is about to be destroyed: it is deactivated and loses the focus,
+// as are its descendants.
+void WindowLosingFocus(HWND window);
+// The window the keys of TOP's native window go to: the focus window, else
+// the active window, else TOP.
+HWND KeyTarget(HWND top);
+
+// ===== The screen saver (idle.cpp) =========================================
+
+// The user pressed a key or moved or clicked the mouse.
+void InputSeen();
+// At every pump: once the user was idle for the desktop's screen-saver
+// time, the active window is asked (WM_SYSCOMMAND) whether the saver may
+// start.
+void CheckIdle();
+// DefWindowProcA got SC_SCREENSAVE or SC_MONITORPOWER.
+void SaverCommandDefaulted();
+// Milliseconds of the clock input is timed by (a test's, else
+// GetTickCount).
+DWORD InputNow();
 void ForgetDCs(Window& window);
 // What PeekMessageA does without pumping: the first matching message, taken
 // with PM_REMOVE (scripting.cpp's pump and the menu loop's own).
@@ -163,6 +193,8 @@ void ResetStatusBars();
 void ResetSurfaces();
 void ResetCursors();
 void ResetInput();
+void ResetFocus();
+void ResetIdle();
 void ResetMessageBoxes();
 void ResetClasses();
 void ResetQueue();

@@ -74,6 +74,7 @@ void PumpInput() {
     detail::ShowDueNativeWindows();
     if (backend::Get().videoStarted()) backend::Get().pumpEvents();
     detail::ReportDueEvents();
+    detail::CheckIdle();
 }
 
 RECT ClientBounds(const detail::Window& w) {
@@ -180,6 +181,15 @@ BOOL GetMessageA(MSG* msg, HWND window, UINT first, UINT last) {
     return taken.message == WM_QUIT ? FALSE : TRUE;
 }
 
+BOOL WaitMessage() {
+    for (;;) {
+        PumpInput();
+        if (detail::PeekQueued(nullptr, HWND(), 0, 0, PM_NOREMOVE)) return TRUE;
+        if (!backend::Get().videoStarted()) return FALSE;
+        backend::Get().waitEvents(10);
+    }
+}
+
 namespace {
 
 // The character a key gives, 0 for none (digits and letters unshifted by
@@ -243,6 +253,17 @@ LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
             return 0;
         case WM_SYSCOMMAND:
             if ((wParam & 0xFFF0) == SC_CLOSE) SendMessageA(window, WM_CLOSE, 0, 0);
+            // Not swallowed by the program: the screen saver may start.
+            if ((wParam & 0xFFF0) == SC_SCREENSAVE || (wParam & 0xFFF0) == SC_MONITORPOWER) {
+                detail::SaverCommandDefaulted();
+            }
+            return 0;
+        case WM_ACTIVATE:
+            // An activated window that is not minimized takes the focus.
+            if (LOWORD(static_cast<std::uint32_t>(wParam)) != WA_INACTIVE &&
+                HIWORD(static_cast<std::uint32_t>(wParam)) == 0) {
+                SetFocus(window);
+            }
             return 0;
         case WM_RBUTTONUP: {
             // A right click asks for a context menu, at the pointer in screen

@@ -15,6 +15,8 @@ void ResetCoreForTest() {
     ResetSurfaces();
     ResetCursors();
     ResetInput();
+    ResetFocus();
+    ResetIdle();
     ResetMessageBoxes();
     ResetClasses();
     ResetQueue();

@@ -301,6 +301,22 @@ int OrDefault(int value) {
     return value == CW_USEDEFAULT ? 0 : value;
 }
 
+// A window hears its client area's size and place when it is first shown
+// (WM_SIZE, then WM_MOVE: screen coordinates for a top-level window, the
+// parent's client coordinates for a child).
+void TellFirstSize(HWND handle) {
+    Window* w = FindWindow(handle);
+    if (w == nullptr || w->sized) return;
+    w->sized = true;
+    RECT client;
+    GetClientRect(handle, &client);
+    POINT origin{0, 0};
+    ClientToScreen(handle, &origin);
+    if (const HWND parent = w->parent) ScreenToClient(parent, &origin);
+    SendMessageA(handle, WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));
+    SendMessageA(handle, WM_MOVE, 0, MAKELPARAM(origin.x, origin.y));
+}
+
 }  // namespace
 
 HWND CreateWindowExA(DWORD exStyle, const char* className, const char* title, DWORD style, int x,
@@ -351,6 +367,7 @@ BOOL DestroyWindow(HWND handle) {
     Window* w = FindWindow(handle);
     if (w == nullptr || w->destroying) return FALSE;
     w->destroying = true;
+    WindowLosingFocus(handle);
     if (w->visible && w->parent) InvalidateRect(w->parent, nullptr, FALSE);
     // Children go first, so a window's WM_DESTROY finds them gone.
     const std::vector<HWND> children = w->children;
@@ -389,13 +406,22 @@ BOOL ShowWindow(HWND handle, int command) {
         backend::Get().showNativeWindow(w->native, false);
     }
     if (w->parent) SurfacesChanged(handle);
-    if (show) {
-        InvalidateRect(handle, nullptr, TRUE);
-        // A shown top-level window becomes the foreground window.
-        if (!w->parent) input::FocusChanged(handle, true);
-    } else if (w->parent) {
-        InvalidateRect(w->parent, nullptr, TRUE);
+    SendMessageA(handle, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
+    if (!show) {
+        if (w->parent) {
+            InvalidateRect(w->parent, nullptr, TRUE);
+        } else if (GetActiveWindow() == handle) {
+            ActivationLost(handle);
+        }
+        return was ? TRUE : FALSE;
     }
+    InvalidateRect(handle, nullptr, TRUE);
+    // A shown top-level window becomes the active window, unless asked not
+    // to.
+    const bool activates =
+        command != SW_SHOWNA && command != SW_SHOWNOACTIVATE && command != SW_SHOWMINNOACTIVE;
+    if (!w->parent && activates) Activate(handle, WA_ACTIVE);
+    TellFirstSize(handle);
     return was ? TRUE : FALSE;
 }
 

@@ -48,6 +48,10 @@ struct Window {
     bool managedFrame = false;
     RECT managedExtents;
     int pixelFormat = 0;
+    // Minimized by the user (the desktop reported it).
+    bool minimized = false;
+    // Told its size once (WM_SIZE when first shown).
+    bool sized = false;
 };
 
 Window* FindWindow(HWND handle);

@@ -22,13 +22,17 @@ constexpr int kScreenWidth = 1024;
 constexpr int kScreenHeight = 768;
 
 // The windows and cursors made and not freed, the window with the keyboard
-// focus, the focus changes the core has yet to hear of, and the pumps.
+// focus, the focus changes the core has yet to hear of, the pumps, whether
+// the pointer shows, and the screen saver's time and permission.
 struct NullState {
     std::vector<std::unique_ptr<Window>> windows;
     std::vector<std::unique_ptr<Cursor>> cursors;
     Window* focus = nullptr;
     std::deque<std::pair<HWND, bool>> focusReports;
     std::size_t pumps = 0;
+    bool pointerShown = true;
+    int screenSaverTimeout = 0;
+    bool screenSaverAllowed = false;
 };
 
 NullState& State() {
@@ -64,15 +68,22 @@ void DestroyNativeWindow(backend::NativeWindow* native) {
     std::erase_if(State().windows, [&](const auto& w) { return w.get() == window; });
 }
 
+// The keyboard moves to WINDOW, the core hearing of it at the next pump.
+void FocusTo(Window* window) {
+    NullState& s = State();
+    if (s.focus == window) return;
+    if (s.focus != nullptr) s.focusReports.emplace_back(s.focus->owner, false);
+    s.focus = window;
+    s.focusReports.emplace_back(window->owner, true);
+}
+
 void ShowNativeWindow(backend::NativeWindow* native, bool show) {
     Window* window = AsWindow(native);
     window->visible = show;
     NullState& s = State();
-    if (show && s.focus != window) {
-        if (s.focus != nullptr) s.focusReports.emplace_back(s.focus->owner, false);
-        s.focus = window;
-        s.focusReports.emplace_back(window->owner, true);
-    } else if (!show && s.focus == window) {
+    if (show) {
+        FocusTo(window);
+    } else if (s.focus == window) {
         s.focus = nullptr;
         s.focusReports.emplace_back(window->owner, false);
     }
@@ -132,12 +143,15 @@ const backend::Backend kNullBackend{
             *height = kScreenHeight;
             return true;
         },
+    .screenSaverTimeout = [] { return State().screenSaverTimeout; },
+    .allowScreenSaver = [](bool allow) { State().screenSaverAllowed = allow; },
     .createNativeWindow = CreateNativeWindow,
     .destroyNativeWindow = DestroyNativeWindow,
     .showNativeWindow = ShowNativeWindow,
     .placeNativeWindow = PlaceNativeWindow,
     .setNativeTitle = [](backend::NativeWindow* native,
                          const std::string& title) { AsWindow(native)->title = title; },
+    .raiseNativeWindow = [](backend::NativeWindow* native) { FocusTo(AsWindow(native)); },
     // No window manager frames these windows: the core's frame model stands.
     .frameExtents = [](backend::NativeWindow*, RECT*) { return false; },
     .setNativeIcon = [](backend::NativeWindow*, const std::uint32_t*, int, int) {},
@@ -151,6 +165,7 @@ const backend::Backend kNullBackend{
     .createSystemCursor = MakeCursor,
     .createColorCursor = [](const std::uint32_t*, int, int, int, int) { return MakeCursor(0); },
     .showCursorShape = [](backend::NativeCursor*) {},
+    .showPointer = [](bool shown) { State().pointerShown = shown; },
     .destroyNativeCursor = DestroyNativeCursor,
     .probeGlAttributes = [](const backend::GlAttributes&) { return false; },
     .createGlContext = [](backend::NativeWindow*) -> backend::NativeContext { return nullptr; },
@@ -194,6 +209,18 @@ NativeState StateOf(HWND window) {
 
 std::size_t PumpCount() {
     return State().pumps;
+}
+
+bool PointerShown() {
+    return State().pointerShown;
+}
+
+void SetScreenSaverTimeout(int seconds) {
+    State().screenSaverTimeout = seconds;
+}
+
+bool ScreenSaverAllowed() {
+    return State().screenSaverAllowed;
 }
 
 }  // namespace ziru::platform::null

@@ -30,4 +30,11 @@ NativeState StateOf(HWND window);
 // How many times the core pumped the backend's events.
 std::size_t PumpCount();
 
+// Whether the pointer shows over the program's windows.
+bool PointerShown();
+// The desktop's screen-saver time in seconds (0, as at first: none), and
+// whether the program lets the saver start.
+void SetScreenSaverTimeout(int seconds);
+bool ScreenSaverAllowed();
+
 }  // namespace ziru::platform::null

@@ -120,6 +120,12 @@ void ReportWindowEvent(const SDL_WindowEvent& e, bool* closed) {
         case SDL_WINDOWEVENT_EXPOSED:
             input::Exposed(owner);
             break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            input::Minimized(owner, true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            input::Minimized(owner, false);
+            break;
         default:
             break;
     }
@@ -183,6 +189,29 @@ bool EnsureVideo() {
     return started;
 }
 
+// Asked of the server at most every few seconds: the core asks at every
+// pump.
+int ScreenSaverTimeout() {
+    static Uint32 asked = 0;
+    static int timeout = 0;
+    if (!IsX11()) return 0;
+    const Uint32 now = SDL_GetTicks();
+    if (asked == 0 || now - asked > 5000) {
+        timeout = x11::ScreenSaverTimeout();
+        asked = now == 0 ? 1 : now;
+    }
+    return timeout;
+}
+
+void AllowScreenSaver(bool allow) {
+    if (!VideoStarted()) return;
+    if (allow) {
+        SDL_EnableScreenSaver();
+    } else {
+        SDL_DisableScreenSaver();
+    }
+}
+
 bool ScreenSize(int* width, int* height) {
     SDL_DisplayMode mode;
     if (!VideoStarted() || SDL_GetDesktopDisplayMode(0, &mode) != 0) return false;
@@ -239,6 +268,10 @@ void PlaceNativeWindow(NativeWindow* window, int x, int y, int width, int height
     } else {
         SDL_SetWindowPosition(window->window, x, y);
     }
+}
+
+void RaiseNativeWindow(NativeWindow* window) {
+    SDL_RaiseWindow(window->window);
 }
 
 void SetNativeTitle(NativeWindow* window, const std::string& title) {
@@ -417,6 +450,10 @@ void ShowCursorShape(NativeCursor* cursor) {
     if (cursor != nullptr) SDL_SetCursor(cursor->cursor);
 }
 
+void ShowPointer(bool shown) {
+    if (VideoStarted()) SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+}
+
 void DestroyNativeCursor(NativeCursor* cursor) {
     if (cursor == nullptr) return;
     // SDL shows its default cursor when the one it frees was on show.
@@ -429,11 +466,14 @@ void AddVideo(backend::Backend& table) {
     table.ensureVideo = EnsureVideo;
     table.videoStarted = VideoStarted;
     table.screenSize = ScreenSize;
+    table.screenSaverTimeout = ScreenSaverTimeout;
+    table.allowScreenSaver = AllowScreenSaver;
     table.createNativeWindow = CreateNativeWindow;
     table.destroyNativeWindow = DestroyNativeWindow;
     table.showNativeWindow = ShowNativeWindow;
     table.placeNativeWindow = PlaceNativeWindow;
     table.setNativeTitle = SetNativeTitle;
+    table.raiseNativeWindow = RaiseNativeWindow;
     table.frameExtents = FrameExtents;
     table.setNativeIcon = SetNativeIcon;
     table.readPresented = ReadPresented;
@@ -445,6 +485,7 @@ void AddVideo(backend::Backend& table) {
     table.createSystemCursor = CreateSystemCursor;
     table.createColorCursor = CreateColorCursor;
     table.showCursorShape = ShowCursorShape;
+    table.showPointer = ShowPointer;
     table.destroyNativeCursor = DestroyNativeCursor;
 }
 

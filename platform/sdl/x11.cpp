@@ -222,6 +222,17 @@ bool ScreenResized(int* width, int* height) {
     return resized;
 }
 
+int ScreenSaverTimeout() {
+    ScreenWatch& watch = Watch();
+    if (watch.display == nullptr) return 0;
+    int timeout = 0;
+    int interval = 0;
+    int blanking = 0;
+    int exposures = 0;
+    XGetScreenSaver(watch.display, &timeout, &interval, &blanking, &exposures);
+    return timeout > 0 ? timeout : 0;
+}
+
 }  // namespace ziru::platform::sdl::x11
 
 namespace ziru::platform::sdl::x11 {

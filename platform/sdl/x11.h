@@ -39,5 +39,8 @@ bool ReadWindowPixels(SDL_Window* window, int width, int height,
 // waiting, and gives the newest size when it differs from the last.
 bool WatchScreen();
 bool ScreenResized(int* width, int* height);
+// The server's screen-saver time in seconds (0: none), asked on the same
+// connection.
+int ScreenSaverTimeout();
 
 }  // namespace ziru::platform::sdl::x11

@@ -189,3 +189,93 @@ TEST(NullBackend, TheResetFreesEveryNativeObject) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NullBackend, ThePointerHidesOnlyWhileTheDisplayCountIsNegative) {
+    const std::pair<BOOL, bool> steps[] = {
+        {FALSE, false}, {FALSE, false}, {TRUE, false}, {TRUE, true}, {TRUE, true}, {FALSE, true},
+    };
+    for (const auto& [show, shown] : steps) {
+        ShowCursor(show);
+        EXPECT_EQ(null::PointerShown(), shown);
+    }
+    ShowCursor(FALSE);
+    ShowCursor(FALSE);
+    EXPECT_FALSE(null::PointerShown());
+    // Nothing of it outlives the program's state.
+    detail::ResetCoreForTest();
+    EXPECT_TRUE(null::PointerShown());
+    EXPECT_EQ(ShowCursor(TRUE), 1);
+    ShowCursor(FALSE);
+}
+
+// A window procedure that swallows the screen saver's commands its class
+// name says (the classic skeleton swallows both).
+template <bool kSwallowSaver, bool kSwallowPower>
+LRESULT SaverProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
+    if (m == WM_SYSCOMMAND) {
+        ziru::test::Log().push_back({w, m, wp, lp});
+        if (kSwallowSaver && wp == SC_SCREENSAVE) return 0;
+        if (kSwallowPower && wp == SC_MONITORPOWER) return 0;
+    }
+    return DefWindowProcA(w, m, wp, lp);
+}
+
+TEST(NullBackend, TheScreenSaverStartsOnlyWhereTheProgramLetsIt) {
+    struct Case {
+        const char* what;
+        WNDPROC proc;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"both commands to the default processing", SaverProc<false, false>, true},
+        {"the saver swallowed", SaverProc<true, false>, false},
+        {"the display's power swallowed", SaverProc<false, true>, false},
+        {"both swallowed", SaverProc<true, true>, false},
+    };
+    DWORD now = 1000;
+    detail::SetInputClock([&] { return now; });
+    null::SetScreenSaverTimeout(60);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WNDCLASSA wc;
+        wc.lpfnWndProc = c.proc;
+        wc.lpszClassName = "Saver";
+        RegisterClassA(&wc);
+        const HWND w = CreateWindowExA(0, "Saver", "", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, {}, {},
+                                       {}, nullptr);
+        input::Key(w, 'A', false);
+        Drain();
+        ziru::test::Log().clear();
+        // A second short of the saver's time: nobody is asked.
+        now += 59'000;
+        Drain();
+        EXPECT_TRUE(ziru::test::Log().empty());
+        now += 1'000;
+        Drain();
+        const std::vector<std::pair<HWND, UINT>> asked = ziru::test::LoggedOf({WM_SYSCOMMAND});
+        ASSERT_EQ(asked.size(), 2u);
+        EXPECT_EQ(ziru::test::Log()[0].wParam, static_cast<WPARAM>(SC_SCREENSAVE));
+        EXPECT_EQ(ziru::test::Log()[1].wParam, static_cast<WPARAM>(SC_MONITORPOWER));
+        EXPECT_EQ(ziru::test::Log()[1].lParam, 2);
+        EXPECT_EQ(null::ScreenSaverAllowed(), c.allowed);
+        // Asked once an idle spell; the next input keeps the saver off.
+        now += 120'000;
+        Drain();
+        EXPECT_EQ(ziru::test::Log().size(), 2u);
+        input::MouseMoved(w, 5, 5);
+        EXPECT_FALSE(null::ScreenSaverAllowed());
+        DestroyWindow(w);
+        UnregisterClassA("Saver", nullptr);
+    }
+    // With no window of the program active, the saver is the desktop's.
+    now += 60'000;
+    Drain();
+    EXPECT_TRUE(null::ScreenSaverAllowed());
+    null::SetScreenSaverTimeout(0);
+    detail::ResetCoreForTest();
+    EXPECT_FALSE(null::ScreenSaverAllowed());
+}
+
+}  // namespace

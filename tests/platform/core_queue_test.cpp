@@ -149,3 +149,52 @@ TEST_F(Queue, ARightClickAsksTheWindowAndThenItsParentForAContextMenu) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Queue, WaitMessageReturnsOnceSomethingWaits) {
+    struct Case {
+        const char* what;
+        void (*make)(HWND window);
+        UINT taken;
+    };
+    const Case cases[] = {
+        {"a posted message", [](HWND w) { PostMessageA(w, WM_USER + 5, 0, 0); }, WM_USER + 5},
+        {"input", [](HWND w) { input::Key(w, 'Q', true); }, WM_KEYDOWN},
+        {"the quit request", [](HWND) { PostQuitMessage(0); }, WM_QUIT},
+        {"a window to paint", [](HWND w) { InvalidateRect(w, nullptr, FALSE); }, WM_PAINT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Drain();
+        c.make(window);
+        EXPECT_TRUE(WaitMessage());
+        MSG msg;
+        ASSERT_TRUE(PeekMessageA(&msg, HWND(), 0, 0, PM_REMOVE));
+        EXPECT_EQ(msg.message, c.taken);
+        if (msg.message == WM_PAINT) ValidateRect(window, nullptr);
+    }
+}
+
+TEST(Clocks, EveryClockCountsTheTimeThatPassed) {
+    LARGE_INTEGER frequency;
+    ASSERT_TRUE(QueryPerformanceFrequency(&frequency));
+    EXPECT_EQ(frequency.QuadPart, 1'000'000'000);
+    LARGE_INTEGER before;
+    LARGE_INTEGER after;
+    ASSERT_TRUE(QueryPerformanceCounter(&before));
+    const DWORD ticks = GetTickCount();
+    const DWORD timer = timeGetTime();
+    Sleep(30);
+    ASSERT_TRUE(QueryPerformanceCounter(&after));
+    // At least the time slept, whatever else the machine did meanwhile.
+    EXPECT_GE(after.QuadPart - before.QuadPart, 30 * frequency.QuadPart / 1000);
+    EXPECT_GE(GetTickCount() - ticks, 30u);
+    EXPECT_GE(timeGetTime() - timer, 30u);
+    // The two halves are the count's.
+    EXPECT_EQ((static_cast<LONGLONG>(after.HighPart) << 32) | after.LowPart, after.QuadPart);
+    EXPECT_FALSE(QueryPerformanceCounter(nullptr));
+    EXPECT_FALSE(QueryPerformanceFrequency(nullptr));
+}
+
+}  // namespace
