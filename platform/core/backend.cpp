@@ -20,6 +20,7 @@ bool NoVideo() {
 constexpr Backend kNoBackend{
     .ensureVideo = NoVideo,
     .videoStarted = [] { return false; },
+    .showsWindows = [] { return false; },
     .driverName = [] { return std::string(); },
     .screenSize = [](int*, int*) { return false; },
     .createNativeWindow = [](const WindowSpec&) -> NativeWindow* { return nullptr; },
@@ -29,6 +30,7 @@ constexpr Backend kNoBackend{
     .setNativeTitle = [](NativeWindow*, const std::string&) {},
     .frameExtents = [](NativeWindow*, RECT*) { return false; },
     .setNativeIcon = [](NativeWindow*, const std::uint32_t*, int, int) {},
+    .presentPixels = [](NativeWindow*, const std::uint8_t*, int, int, int) { return false; },
     .pumpEvents = [] {},
     .waitEvents = [](int) {},
     .captureMouse = [](bool) {},
@@ -46,11 +48,6 @@ constexpr Backend kNoBackend{
     .swapWindow = [](NativeWindow*) { return false; },
     .parkContexts = [](NativeWindow*, const GlAttributes&) {},
     .releaseParking = [] {},
-    .showMessageBox =
-        [](HWND, const std::string&, const std::string&, UINT) {
-            NoVideo();
-            return 0;
-        },
 };
 
 const Backend*& Table() {

@@ -28,6 +28,9 @@ struct Window {
     DWORD style = 0;
     DWORD exStyle = 0;
     HWND parent;
+    // The top-level window that owns a top-level one (a message box's
+    // owner): the new window stays above it.
+    HWND owner;
     int id = 0;
     std::string title;
     // Outer rectangle: screen coordinates for a top-level window, the
@@ -134,6 +137,8 @@ struct ChildSurface {
     // Counts every change of pixels or shape, so that whoever shows the
     // surface can tell whether its copy is current.
     std::uint64_t generation = 0;
+    // The generation a top-level window's native window last showed.
+    std::uint64_t presented = 0;
     // The window region, window coordinates; 0 for the whole rectangle.
     HRGN shape;
 };
@@ -148,6 +153,9 @@ bool AnyChildSurface();
 void ForgetChildSurface(HWND window);
 // Whether the point (window coordinates) lies inside the window region.
 bool ShapeContains(HWND window, int x, int y);
+// Shows a top-level window's software surface in its native window when it
+// changed since last shown (GL windows show their own pixels).
+void PresentSurface(HWND window);
 
 // ===== Menu bars and menu loops (menu.cpp) =================================
 

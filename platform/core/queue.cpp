@@ -300,6 +300,7 @@ int ReleaseDC(HWND window, HDC dc) {
     if (found->window != window) return 0;
     if (detail::Window* w = detail::FindWindow(window)) std::erase(w->dcs, dc);
     detail::FreeDC(dc);
+    detail::PresentSurface(window);
     return 1;
 }
 

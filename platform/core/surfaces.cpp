@@ -1,9 +1,10 @@
-// Child windows' pixels and shapes: each child window that paints gets a
+// Windows' software pixels and shapes: each child window that paints gets a
 // software surface of its own (what BitBlt onto its paint context writes),
 // and its window region (SetWindowRgn) decides where it takes the mouse and
-// where it is drawn. Putting the surfaces on screen is the GL part's work
-// (it composites them over the GL picture at every swap); this file only
-// keeps them and counts their changes.
+// where it is drawn. Putting child surfaces on screen is the GL part's work
+// (it composites them over the GL picture at every swap). A top-level
+// window without a pixel format (a message box) paints on a surface too,
+// which the backend shows in its native window when painting ends.
 #include <map>
 
 #include "platform/core/core.h"
@@ -25,7 +26,8 @@ std::map<std::uint32_t, ChildSurface>& Surfaces() {
 
 bool ProvideSurface(HWND window, WindowSurface* surface) {
     const Window* w = FindWindow(window);
-    if (w == nullptr || !w->parent) return false;
+    // A GL window's own pixels are GL's.
+    if (w == nullptr || (!w->parent && w->pixelFormat != 0)) return false;
     const RECT client = ClientScreenRect(*w);
     const int width = client.right - client.left;
     const int height = client.bottom - client.top;
@@ -65,6 +67,18 @@ void ForgetChildSurface(HWND window) {
     if (found == Surfaces().end()) return;
     if (found->second.shape) ReleaseAdoptedRegion(found->second.shape);
     Surfaces().erase(found);
+}
+
+void PresentSurface(HWND window) {
+    Window* w = FindWindow(window);
+    auto found = Surfaces().find(window.value);
+    if (w == nullptr || w->parent || w->pixelFormat != 0 || found == Surfaces().end()) return;
+    ChildSurface& layer = found->second;
+    if (w->native == nullptr || !w->nativeShown || layer.presented == layer.generation) return;
+    if (backend::Get().presentPixels(w->native, layer.pixels.data(), layer.width, layer.height,
+                                     layer.width * 4)) {
+        layer.presented = layer.generation;
+    }
 }
 
 bool ShapeContains(HWND window, int x, int y) {

@@ -187,6 +187,8 @@ backend::WindowSpec SpecOf(const Window& w) {
     spec.decorated = (w.style & WS_CAPTION) == WS_CAPTION;
     spec.visible = w.nativeShown;
     spec.fullscreen = CoversScreen(w);
+    spec.dialog = (w.exStyle & WS_EX_DLGMODALFRAME) != 0;
+    if (const Window* owner = FindWindow(w.owner)) spec.transientFor = owner->native;
     return spec;
 }
 
@@ -250,6 +252,7 @@ void ShowDueNativeWindows() {
         w.nativeShown = true;
         backend::Get().showNativeWindow(w.native, true);
         AdoptManagerFrame(w);
+        PresentSurface(w.handle);
     });
 }
 
@@ -354,6 +357,7 @@ HWND CreateWindowExA(DWORD exStyle, const char* className, const char* title, DW
     w.style = style;
     w.exStyle = exStyle;
     w.parent = child ? parent : HWND();
+    if (Window* owner = child ? nullptr : TopLevelOf(parent)) w.owner = owner->handle;
     w.id = child ? static_cast<int>(menu.value) : 0;
     w.title = title != nullptr ? title : "";
     const int left = OrDefault(x);

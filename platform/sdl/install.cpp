@@ -11,7 +11,6 @@ backend::Backend MakeTable() {
     backend::Backend table{};
     AddVideo(table);
     AddGl(table);
-    AddMessageBoxes(table);
     return table;
 }
 

@@ -171,6 +171,10 @@ bool VideoStarted() {
     return State() == VideoState::Started;
 }
 
+bool ShowsWindows() {
+    return VideoStarted() && DriverName() != "offscreen";
+}
+
 std::string DriverName() {
     const char* name = VideoStarted() ? SDL_GetCurrentVideoDriver() : nullptr;
     return name != nullptr ? name : "";
@@ -194,9 +198,17 @@ NativeWindow* CreateNativeWindow(const WindowSpec& spec) {
         flags |= SDL_WINDOW_OPENGL;
         ApplyGlAttributes(*spec.gl);
     }
+    // A dialog: above the others, no taskbar entry, typed so that managers
+    // float it (tiling ones too).
+    if (spec.dialog) {
+        flags |= SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR;
+        SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, "_NET_WM_WINDOW_TYPE_DIALOG");
+    }
     SDL_Window* window =
         SDL_CreateWindow(spec.title.c_str(), spec.x, spec.y, spec.width, spec.height, flags);
+    if (spec.dialog) SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, "");
     if (window == nullptr) return nullptr;
+    if (spec.transientFor != nullptr) SDL_SetWindowModalFor(window, spec.transientFor->window);
     auto* native = new NativeWindow{window, spec.owner, false, RECT{}};
     SDL_SetWindowData(window, "ziru", native);
     SetLegacyName(window, spec.title);
@@ -243,6 +255,20 @@ void SetNativeIcon(NativeWindow* window, const std::uint32_t* pixels, int width,
     if (surface == nullptr) return;
     SDL_SetWindowIcon(window->window, surface);
     SDL_FreeSurface(surface);
+}
+
+bool PresentPixels(NativeWindow* window, const std::uint8_t* pixels, int width, int height,
+                   int stride) {
+    SDL_Surface* target = window != nullptr ? SDL_GetWindowSurface(window->window) : nullptr;
+    if (target == nullptr) return false;
+    // Blue, green, red, unused in memory: SDL's RGB888 on a little-endian
+    // machine.
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(pixels), width, height, 32, stride, SDL_PIXELFORMAT_RGB888);
+    if (source == nullptr) return false;
+    const bool blitted = SDL_BlitSurface(source, nullptr, target, nullptr) == 0;
+    SDL_FreeSurface(source);
+    return blitted && SDL_UpdateWindowSurface(window->window) == 0;
 }
 
 bool FrameExtents(NativeWindow* window, RECT* extents) {
@@ -378,6 +404,7 @@ void ShowCursorShape(NativeCursor* cursor) {
 void AddVideo(backend::Backend& table) {
     table.ensureVideo = EnsureVideo;
     table.videoStarted = VideoStarted;
+    table.showsWindows = ShowsWindows;
     table.driverName = DriverName;
     table.screenSize = ScreenSize;
     table.createNativeWindow = CreateNativeWindow;
@@ -387,6 +414,7 @@ void AddVideo(backend::Backend& table) {
     table.setNativeTitle = SetNativeTitle;
     table.frameExtents = FrameExtents;
     table.setNativeIcon = SetNativeIcon;
+    table.presentPixels = PresentPixels;
     table.pumpEvents = PumpEvents;
     table.waitEvents = WaitEvents;
     table.captureMouse = CaptureMouse;

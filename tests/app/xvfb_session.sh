@@ -61,7 +61,7 @@ run_case() {
     "$FLAMES" &
     PID=$!
     wait_for '[ -n "$(box_id Video!)" ]' 100 || fail "no question box"
-    xdotool key --window "$(box_id Video!)" "$1"
+    answer_box Video! "$1"
     wait_for '[ -n "$(main_id)" ]' 100 || fail "no window titled $TITLE after $1"
     W=$(main_id)
     EXPECTED=$2

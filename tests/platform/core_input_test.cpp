@@ -7,6 +7,7 @@
 #include "platform/core/backend.h"
 #include "platform/core/input.h"
 #include "platform/core/internal.h"
+#include "platform/core/msgbox.h"
 #include "platform/core/testing.h"
 #include "platform/sdl/internal.h"
 #include "platform/win.h"
@@ -175,27 +176,31 @@ TEST(KeyTable, KeysOfOtherLayoutsGetTheOriginalPlatformsCodes) {
     }
 }
 
-TEST(MessageBoxLabels, FollowTheLocaleAndFallBackToEnglish) {
+TEST(MessageBoxLabels, FollowTheLocaleNameAndFallBackToEnglish) {
+    // Windows-1252 bytes with '&' before the mnemonic; only the locale's
+    // name counts.
     struct Case {
         const char* locale;
         const char* yes;
         const char* no;
+        const char* cancel;
     };
     const Case cases[] = {
-        {"it_IT.UTF-8", "S\xC3\xAC", "No"},
-        {"it_CH", "S\xC3\xAC", "No"},
-        {"de_DE.UTF-8", "Ja", "Nein"},
-        {"fr_FR.UTF-8", "Oui", "Non"},
-        {"es_ES.UTF-8", "S\xC3\xAD", "No"},
-        {"en_GB.UTF-8", "Yes", "No"},
-        {"C", "Yes", "No"},
-        {"pt_BR.UTF-8", "Yes", "No"},
-        {nullptr, "Yes", "No"},
+        {"it_IT.UTF-8", "&S\xEC", "&No", "Annulla"},
+        {"it_CH", "&S\xEC", "&No", "Annulla"},
+        {"de_DE.UTF-8", "&Ja", "&Nein", "Abbrechen"},
+        {"fr_FR.UTF-8", "&Oui", "&Non", "Annuler"},
+        {"es_ES.UTF-8", "&S\xED", "&No", "Cancelar"},
+        {"en_GB.UTF-8", "&Yes", "&No", "Cancel"},
+        {"C", "&Yes", "&No", "Cancel"},
+        {"pt_BR.UTF-8", "&Yes", "&No", "Cancel"},
+        {nullptr, "&Yes", "&No", "Cancel"},
     };
     for (const Case& c : cases) {
-        const sdl::ButtonLabels& labels = sdl::LabelsForLocale(c.locale);
+        const detail::BoxLabels& labels = detail::LabelsForLocale(c.locale);
         EXPECT_STREQ(labels.yes, c.yes) << (c.locale ? c.locale : "none");
         EXPECT_STREQ(labels.no, c.no) << (c.locale ? c.locale : "none");
+        EXPECT_STREQ(labels.cancel, c.cancel) << (c.locale ? c.locale : "none");
     }
 }
 

@@ -38,9 +38,17 @@ wait_for() {
     return 1
 }
 
-# The window named $1. SDL's message boxes name themselves with a
-# UTF8_STRING property, which only xwininfo lists.
+# The window named $1, found by xwininfo, which lists the UTF-8 names too.
 box_id() { xwininfo -root -tree | grep "\"$1\"" | head -n 1 | awk '{print $1}'; }
+
+# answer_box NAME KEY: gives the box named NAME the keyboard focus and
+# presses KEY there as a keyboard would (press and release through the
+# server). The box acts on the press; the release then goes to whichever
+# window has the focus, as a real key's would.
+answer_box() {
+    xdotool windowfocus --sync "$(box_id "$1")" 2>/dev/null
+    xdotool key "$2"
+}
 
 # Starts openbox and waits until it manages the screen; false when it does
 # not within 10 s. Its process id is left in WM_PID.
