@@ -117,15 +117,19 @@ TEST_F(OwnBox, AltWithAMnemonicPressesItsButton) {
 
 TEST_F(OwnBox, AClickIsAButtonReleasedOverTheButtonItWentDownOn) {
     EXPECT_EQ(RunBox(MB_YESNO, {Press(1, true), Press(1, false)}), IDNO);
-    // Down on Yes, up over No: no answer; the focus went to Yes.
+    // Down on Yes, up over No: no answer, the focus on Yes; Escape then
+    // answers No.
     const auto upOverNo = [](HWND box) {
         const POINT at = Centre(box, 1);
         input::MouseMoved(box, at.x, at.y);
         input::MouseButton(box, input::Button::Left, false, at.x, at.y);
     };
+    int focused = 0;
     EXPECT_EQ(RunBox(MB_YESNO | MB_DEFBUTTON2,
-                     {Press(0, true), upOverNo, Idle(), Idle(), Idle(), Idle(), Key(VK_RETURN)}),
-              IDYES);
+                     {Press(0, true), upOverNo, Idle(), Idle(), Idle(), Idle(),
+                      [&](HWND box) { focused = MessageBoxFocusedButton(box); }, Key(VK_ESCAPE)}),
+              IDNO);
+    EXPECT_EQ(focused, IDYES);
 }
 
 TEST_F(OwnBox, LabelsFollowTheLocaleNameWithoutTheLocaleInstalled) {
