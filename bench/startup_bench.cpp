@@ -15,9 +15,11 @@
 //   cd assets && ../build/bench/startup_bench [--rounds N]
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -121,21 +123,13 @@ std::string NameOf(Display* display, Window window) {
     return "";
 }
 
+// Escape as a keyboard gives it (through the server, to the focused
+// window), once the box has the focus.
 void PressEscape(Display* display, Window window) {
-    XKeyEvent key{};
-    key.display = display;
-    key.window = window;
-    key.root = DefaultRootWindow(display);
-    key.time = CurrentTime;
-    key.x = key.y = key.x_root = key.y_root = 1;
-    key.same_screen = True;
-    key.keycode = XKeysymToKeycode(display, XK_Escape);
-    for (int type : {KeyPress, KeyRelease}) {
-        key.type = type;
-        XEvent e{};
-        e.xkey = key;
-        XSendEvent(display, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, &e);
-    }
+    XSetInputFocus(display, window, RevertToParent, CurrentTime);
+    const KeyCode escape = XKeysymToKeycode(display, XK_Escape);
+    XTestFakeKeyEvent(display, escape, True, CurrentTime);
+    XTestFakeKeyEvent(display, escape, False, CurrentTime);
     XFlush(display);
 }
 
@@ -154,7 +148,10 @@ Run OnDisplay(Display* display, const char* program) {
     long long answered = 0;
     std::vector<Window> mapped;
     pollfd fds[2] = {{ConnectionNumber(display), POLLIN, 0}, {pipeFds[0], POLLIN, 0}};
+    const long long deadline = Now() + 20000000000LL;
     for (;;) {
+        // A program that never draws is ended, and the bench says so.
+        if (Now() > deadline) kill(pid, SIGKILL);
         while (XPending(display) > 0) {
             XEvent e;
             XNextEvent(display, &e);

@@ -9,7 +9,9 @@ ziru_install_deps() {
         libpixman-1-dev libpng-dev libstb-dev
         libfreetype-dev libfontconfig-dev fonts-dejavu-core
         libgtest-dev libgmock-dev clang-format
-        xvfb xfonts-base xdotool x11-utils openbox libx11-dev
+        xvfb xfonts-base xdotool x11-utils libx11-dev libxtst-dev
+        # the window managers the desktop tests run under
+        openbox twm i3-wm
         # run-demo.sh --xvfb (its screenshot) and cpack -G DEB
         imagemagick dpkg-dev file
     )

@@ -55,6 +55,9 @@ struct Window {
     bool managedFrame = false;
     RECT managedExtents;
     int pixelFormat = 0;
+    // The native window was made for GL with these attributes.
+    bool nativeForGl = false;
+    backend::GlAttributes nativeGl;
 };
 
 // The double-click time and box of the original platform's defaults
@@ -107,9 +110,20 @@ Window* TopLevelOf(HWND window);
 // A visible window and all its ancestors visible.
 bool IsShown(const Window& window);
 
-// Gives the window a new native (SDL) window made for GL with ATTRIBUTES,
-// keeping position, size, title and visibility. False when SDL refuses.
+// Gives the top-level window its native window now: made for GL with the
+// attributes GL points to, or for software pixels (null), replacing any it
+// had and keeping position, size, title and visibility. False when the
+// backend refuses.
+bool MakeNativeWindow(Window& window, const backend::GlAttributes* gl);
+// The same for GL with ATTRIBUTES, unless the native window was made for
+// exactly those already.
 bool RecreateNativeForGl(Window& window, const backend::GlAttributes& attributes);
+// The window manager reports that TOP's frame may have changed: the frame
+// is read again and the window put back where the program asked.
+void FrameChanged(HWND top);
+// Keeps PARENT's status bars along the bottom of its client area after it
+// changed size.
+void KeepStatusBarsAtBottom(HWND parent);
 
 // ===== Hooks ===============================================================
 

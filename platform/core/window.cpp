@@ -198,20 +198,35 @@ void PlaceNative(Window& w) {
     backend::Get().placeNativeWindow(w.native, spec.x, spec.y, spec.width, spec.height);
 }
 
+// The client area changed size while the outer rectangle stayed (the
+// window manager's frame became known, or changed): the window hears of it
+// as on the original platform, and status bars keep to the bottom edge.
+void ClientAreaChanged(Window& w) {
+    RECT client;
+    GetClientRect(w.handle, &client);
+    SendMessageA(w.handle, WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));
+    KeepStatusBarsAtBottom(w.handle);
+}
+
 // Takes the window manager's frame of the native window, where there is
 // one, and moves the native window so that the outer rectangle stays what
 // the program asked for. Asked before mapping (the manager estimates it)
-// and once more after (the real one), so it is right before the first
-// frame is shown or corrected once.
+// and again whenever the manager reports a change, so it is right before
+// the first frame is shown or corrected as soon as the real one is known.
 void AdoptManagerFrame(Window& w) {
     RECT extents;
     if (w.native == nullptr || !backend::Get().frameExtents(w.native, &extents)) return;
     const RECT before = ClientScreenRect(w);
+    const bool changed =
+        !w.managedFrame || std::memcmp(&w.managedExtents, &extents, sizeof extents);
     w.managedExtents = extents;
     w.managedFrame = true;
     const RECT after = ClientScreenRect(w);
-    if (std::memcmp(&before, &after, sizeof(RECT)) != 0 || !w.nativeShown) PlaceNative(w);
-    if (w.nativeShown) InvalidateRect(w.handle, nullptr, FALSE);
+    const bool resized = before.right - before.left != after.right - after.left ||
+                         before.bottom - before.top != after.bottom - after.top;
+    if (changed || !w.nativeShown) PlaceNative(w);
+    if (resized) ClientAreaChanged(w);
+    if (w.nativeShown && changed) InvalidateRect(w.handle, nullptr, FALSE);
 }
 
 void DestroyNative(Window& w) {
@@ -236,24 +251,39 @@ backend::NativeWindow* MakeNative(Window& w, const backend::GlAttributes* gl) {
 
 }  // namespace
 
-bool RecreateNativeForGl(Window& w, const backend::GlAttributes& attributes) {
+bool MakeNativeWindow(Window& w, const backend::GlAttributes* gl) {
     if (w.parent) return false;
-    backend::NativeWindow* native = MakeNative(w, &attributes);
+    backend::NativeWindow* native = MakeNative(w, gl);
     if (native == nullptr) return false;
     DestroyNative(w);
     w.native = native;
+    w.nativeForGl = gl != nullptr;
+    if (gl != nullptr) w.nativeGl = *gl;
     AdoptManagerFrame(w);
     return true;
 }
 
+bool RecreateNativeForGl(Window& w, const backend::GlAttributes& attributes) {
+    // Made for this very format already (when the format was chosen).
+    if (w.native != nullptr && w.nativeForGl && w.nativeGl == attributes) return true;
+    return MakeNativeWindow(w, &attributes);
+}
+
 void ShowDueNativeWindows() {
     ForEachTopLevel([](Window& w) {
-        if (!w.visible || w.nativeShown || w.native == nullptr) return;
+        if (!w.visible || w.nativeShown) return;
+        // A window shown before it got a pixel format is made for software
+        // pixels now.
+        if (w.native == nullptr && !MakeNativeWindow(w, nullptr)) return;
         w.nativeShown = true;
         backend::Get().showNativeWindow(w.native, true);
         AdoptManagerFrame(w);
         PresentSurface(w.handle);
     });
+}
+
+void FrameChanged(HWND top) {
+    if (Window* w = FindWindow(top); w != nullptr && !w->parent) AdoptManagerFrame(*w);
 }
 
 void ForgetDCs(Window& window) {
@@ -370,14 +400,8 @@ HWND CreateWindowExA(DWORD exStyle, const char* className, const char* title, DW
     Order().push_back(handle);
     if (Window* p = FindWindow(stored->parent)) p->children.push_back(handle);
 
-    if (!child) {
-        stored->native = MakeNative(*stored, nullptr);
-        if (stored->native == nullptr) {
-            DestroyWindow(handle);
-            return HWND();
-        }
-        AdoptManagerFrame(*stored);
-    }
+    // A top-level window's native window waits until it is shown or gets
+    // its pixel format, so that it is made once, with its final visual.
     // WM_CREATE answering -1 refuses the window.
     if (SendMessageA(handle, WM_CREATE, 0, 0) == -1) {
         DestroyWindow(handle);

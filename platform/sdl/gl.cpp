@@ -19,8 +19,17 @@ SDL_Window* CreateHiddenGlWindow(const GlAttributes& attributes);
 
 }  // namespace
 
+// SDL loads the GL driver with each GL window and unloads it with the last
+// one, also when a window fails for its attributes: held once, the driver
+// starts once however many formats are tried.
+void HoldGlDriver() {
+    static const bool held = SDL_GL_LoadLibrary(nullptr) == 0;
+    (void)held;
+}
+
 // Every attribute is set each time: SDL keeps them between windows.
 void ApplyGlAttributes(const GlAttributes& gl) {
+    HoldGlDriver();
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, gl.doubleBuffer || gl.defaults ? 1 : 0);

@@ -25,7 +25,8 @@ void AddGl(backend::Backend& table);     // gl.cpp: pixel formats, contexts, swa
 bool EnsureVideo();
 // The SDL window behind a native window (null for null).
 SDL_Window* SdlWindow(NativeWindow* window);
-// Sets every SDL GL attribute for the next window made.
+// Sets every SDL GL attribute for the next window made (the GL driver
+// loaded and held from the first call on).
 void ApplyGlAttributes(const GlAttributes& gl);
 // The virtual-key code of an SDL keycode and scancode; 0 for keys without
 // one.

@@ -45,8 +45,13 @@ box_id() { xwininfo -root -tree | grep "\"$1\"" | head -n 1 | awk '{print $1}'; 
 # presses KEY there as a keyboard would (press and release through the
 # server). The box acts on the press; the release then goes to whichever
 # window has the focus, as a real key's would.
+# The box's window exists a moment before it is mapped: it can take the
+# focus only once it is viewable.
 answer_box() {
-    xdotool windowfocus --sync "$(box_id "$1")" 2>/dev/null
+    ANSWER_BOX=$1
+    wait_for 'xwininfo -id "$(box_id "$ANSWER_BOX")" 2>/dev/null | grep -q IsViewable' 50 ||
+        return 1
+    timeout 5 xdotool windowfocus --sync "$(box_id "$1")" 2>/dev/null
     xdotool key "$2"
 }
 
