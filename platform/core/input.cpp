@@ -259,6 +259,10 @@ void Exposed(HWND top) {
     InvalidateRect(top, nullptr, FALSE);
 }
 
+void FrameChanged(HWND top) {
+    detail::FrameChanged(top);
+}
+
 HWND DefaultTarget() {
     if (State().focus && IsWindow(State().focus)) return State().focus;
     HWND first;

@@ -27,6 +27,9 @@ void QuitRequested();
 void FocusChanged(HWND top, bool gained);
 // TOP's contents were lost and must be painted again.
 void Exposed(HWND top);
+// The window manager may have changed TOP's frame (published its extents,
+// reparented or moved the window).
+void FrameChanged(HWND top);
 
 // The top-level window that receives injected input: the one with the
 // keyboard focus, else the first visible one; 0 when there is none.

@@ -19,6 +19,9 @@ struct NativeWindow {
     // right, bottom); placing it then puts the frame's corner.
     bool managed = false;
     RECT extents;
+    // Full screen past a manager that would frame it: the keyboard and the
+    // pointer are taken while the window has the focus.
+    bool overrideRedirect = false;
 };
 
 struct NativeCursor {
@@ -32,6 +35,12 @@ namespace ziru::platform::sdl {
 namespace {
 
 enum class VideoState { NotTried, Started, Failed };
+
+// Every SDL window made for the core, to find the one an X event is about.
+std::vector<SDL_Window*>& AllWindows() {
+    static std::vector<SDL_Window*> windows;
+    return windows;
+}
 
 VideoState& State() {
     static VideoState state = VideoState::NotTried;
@@ -60,8 +69,17 @@ bool StartDriver(const char* driver) {
     // platform; a window covering the screen stays when focus goes.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // Software pixels go straight to the window (XPutImage, shared memory):
+    // SDL would otherwise try a GL renderer for them, remaking the native
+    // window once or twice on the way.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) x11::KeepXErrorsNonFatal();
+    if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) {
+        x11::KeepXErrorsNonFatal();
+        // The X events behind frame changes (a property, a reparenting, a
+        // move) reach the pump too.
+        SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    }
     return true;
 }
 
@@ -188,6 +206,46 @@ bool ScreenSize(int* width, int* height) {
     return true;
 }
 
+// ===== Full screen =========================================================
+// The window is made borderless at 0, 0 with the screen's size; what else
+// it takes depends on the manager (the display mode is never changed):
+// - none: nothing more, its own size covers the screen;
+// - one that lists _NET_WM_STATE_FULLSCREEN: that state, which keeps
+//   panels and docks below it;
+// - one without it that honours Motif hints: the borderless (Motif) hint,
+//   the position and size, raised when shown;
+// - one that honours neither (twm): an override-redirect window, which no
+//   manager frames or moves, with the keyboard and pointer taken while it
+//   has the focus.
+
+namespace {
+
+void EnterFullScreen(NativeWindow* native) {
+    SDL_Window* window = native->window;
+    if (!IsX11()) return;
+    const x11::Manager manager = x11::ManagerOf(window);
+    if (manager == x11::Manager::Bare) return;
+    if (x11::ManagerSupports(window, "_NET_WM_STATE_FULLSCREEN")) {
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    if (manager == x11::Manager::Classic && !x11::HonoursMotifHints(window)) {
+        x11::SetOverrideRedirect(window);
+        native->overrideRedirect = true;
+    }
+}
+
+// After mapping: an override-redirect window gets no focus from a manager.
+void TakeInput(NativeWindow* native) {
+    if (!native->overrideRedirect) return;
+    SDL_RaiseWindow(native->window);
+    SDL_SetWindowInputFocus(native->window);
+    SDL_SetWindowKeyboardGrab(native->window, SDL_TRUE);
+    SDL_SetWindowMouseGrab(native->window, SDL_TRUE);
+}
+
+}  // namespace
+
 // ===== Windows =============================================================
 
 NativeWindow* CreateNativeWindow(const WindowSpec& spec) {
@@ -209,19 +267,19 @@ NativeWindow* CreateNativeWindow(const WindowSpec& spec) {
     if (spec.dialog) SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, "");
     if (window == nullptr) return nullptr;
     if (spec.transientFor != nullptr) SDL_SetWindowModalFor(window, spec.transientFor->window);
-    auto* native = new NativeWindow{window, spec.owner, false, RECT{}};
+    auto* native = new NativeWindow;
+    native->window = window;
+    native->owner = spec.owner;
     SDL_SetWindowData(window, "ziru", native);
+    AllWindows().push_back(window);
     SetLegacyName(window, spec.title);
-    // Where a window manager runs, its full-screen state keeps panels and
-    // docks below; without one the window's own size covers the screen.
-    if (spec.fullscreen && x11::ManagerRuns(window)) {
-        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
-    }
+    if (spec.fullscreen) EnterFullScreen(native);
     return native;
 }
 
 void DestroyNativeWindow(NativeWindow* window) {
     if (window == nullptr) return;
+    std::erase(AllWindows(), window->window);
     SDL_DestroyWindow(window->window);
     delete window;
 }
@@ -229,8 +287,37 @@ void DestroyNativeWindow(NativeWindow* window) {
 void ShowNativeWindow(NativeWindow* window, bool show) {
     if (show) {
         SDL_ShowWindow(window->window);
+        TakeInput(window);
     } else {
         SDL_HideWindow(window->window);
+    }
+}
+
+// Puts the frame's outer corner at CORNER: the client window is asked to
+// go there, and once a manager has framed the window the frame's real
+// corner is read back; where it is elsewhere (a manager that reads the
+// request with a gravity of its own), the request is corrected by the
+// difference, a few times at most, waiting a moment each time for the
+// manager to act.
+void PlaceFrameCorner(NativeWindow* window, POINT corner) {
+    POINT requested = corner;
+    x11::MoveClientTo(window->window, requested.x, requested.y);
+    POINT before;
+    if (!x11::FrameCorner(window->window, &before)) return;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        POINT at = before;
+        for (int wait = 0; wait < 20; ++wait) {
+            if (!x11::FrameCorner(window->window, &at)) return;
+            if ((at.x == corner.x && at.y == corner.y) || at.x != before.x || at.y != before.y) {
+                break;
+            }
+            SDL_Delay(10);
+        }
+        if (at.x == corner.x && at.y == corner.y) return;
+        before = at;
+        requested.x += corner.x - at.x;
+        requested.y += corner.y - at.y;
+        x11::MoveClientTo(window->window, requested.x, requested.y);
     }
 }
 
@@ -238,7 +325,7 @@ void PlaceNativeWindow(NativeWindow* window, int x, int y, int width, int height
     if (SDL_GetWindowFlags(window->window) & SDL_WINDOW_FULLSCREEN) return;
     SDL_SetWindowSize(window->window, width, height);
     if (window->managed) {
-        x11::MoveFrameTo(window->window, x - window->extents.left, y - window->extents.top);
+        PlaceFrameCorner(window, POINT{x - window->extents.left, y - window->extents.top});
     } else {
         SDL_SetWindowPosition(window->window, x, y);
     }
@@ -272,10 +359,14 @@ bool PresentPixels(NativeWindow* window, const std::uint8_t* pixels, int width, 
 }
 
 bool FrameExtents(NativeWindow* window, RECT* extents) {
-    if (window == nullptr || !IsX11() || !x11::ManagerRuns(window->window)) return false;
+    if (window == nullptr || !IsX11() || x11::ManagerOf(window->window) == x11::Manager::Bare) {
+        return false;
+    }
     RECT found{};
-    // A window in the full-screen state has no frame.
-    const bool fullscreen = (SDL_GetWindowFlags(window->window) & SDL_WINDOW_FULLSCREEN) != 0;
+    // A window in the full-screen state, and one no manager frames, has no
+    // frame.
+    const bool fullscreen = (SDL_GetWindowFlags(window->window) & SDL_WINDOW_FULLSCREEN) != 0 ||
+                            window->overrideRedirect;
     if (!fullscreen && !x11::FrameExtents(window->window, 1000, &found)) return false;
     window->managed = true;
     window->extents = found;
@@ -289,11 +380,25 @@ SDL_Window* SdlWindow(NativeWindow* window) {
 
 // ===== Input ===============================================================
 
+// A frame that may have changed: the core reads it again, and places the
+// window anew if it did.
+void ReportFrameEvent(const SDL_SysWMmsg& msg) {
+    for (SDL_Window* window : AllWindows()) {
+        if (!x11::ChangesFrame(window, msg)) continue;
+        auto* native = static_cast<NativeWindow*>(SDL_GetWindowData(window, "ziru"));
+        if (native == nullptr) continue;
+        input::FrameChanged(native->owner);
+    }
+}
+
 void PumpEvents() {
     SDL_Event e;
     bool closed = false;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
+            case SDL_SYSWMEVENT:
+                if (e.syswm.msg != nullptr) ReportFrameEvent(*e.syswm.msg);
+                break;
             case SDL_QUIT:
                 // The last window's close box also ends in SDL_QUIT: asked once.
                 if (!closed) input::QuitRequested();
