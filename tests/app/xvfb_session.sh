@@ -1,5 +1,8 @@
 #!/bin/sh
-# Inside an X server, bare or with a window manager (openbox): the question
+# Inside an X server, bare or with a window manager (openbox, which
+# publishes its frame; twm, which names itself nowhere and publishes
+# nothing; i3, a tiling manager that floats fixed-size windows and
+# publishes its frame only after mapping): the question
 # box appears with its caption; No gives the framed 800 x 600 window with its
 # outer corner at 0, 0 (bare: the layer's own frame, its 794 x 578 client
 # area at 3, 19; with a window manager: that manager's real frame around
@@ -8,7 +11,7 @@
 # Alt+F4 and the close box each end the program within a few seconds with
 # exit code 0. The window carries the class icon and its title in both the
 # legacy and the EWMH name.
-#   xvfb_session.sh FLAMES MAP_WATCH bare|openbox
+#   xvfb_session.sh FLAMES MAP_WATCH bare|openbox|twm|i3
 set -u
 . "$(dirname "$0")/../support/xvfb.sh"
 FLAMES=$1
@@ -24,7 +27,7 @@ cleanup() {
     [ -n "$PID" ] && kill "$PID" 2>/dev/null
     [ -n "$WATCH_PID" ] && kill "$WATCH_PID" 2>/dev/null
     [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null
-    rm -f "$MAPS"
+    rm -f "$MAPS" "${I3_CONFIG:-}"
 }
 trap cleanup EXIT
 
@@ -35,19 +38,10 @@ fail() {
 }
 
 main_id() { xdotool search --onlyvisible --name "^$TITLE\$" 2>/dev/null | head -n 1; }
-# The outer rectangle as x,y,WxH: the client window grown by the window
-# manager's frame extents (none on a bare server).
-outer() {
-    EXTENTS=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ' ')
-    xwininfo -id "$1" | awk -F: -v e="${EXTENTS:-0,0,0,0}" '
-        /Absolute upper-left X/ {x=$2} /Absolute upper-left Y/ {y=$2}
-        /Width/ {w=$2} /Height/ {h=$2}
-        END {split(e, f, ","); print (x-f[1])","(y-f[3])","(w+f[1]+f[2])"x"(h+f[3]+f[4])}'
-}
+# The outer rectangle as x,y,WxH, measured in the X tree.
+outer() { outer_rect "$1"; }
 
-if [ "$MODE" = openbox ]; then
-    start_openbox || fail "openbox did not start"
-fi
+start_manager "$MODE" || fail "$MODE did not start"
 "$WATCH" "$TITLE" >"$MAPS" &
 WATCH_PID=$!
 wait_for 'grep -q READY "$MAPS"' 50 || fail "map watcher did not start"
@@ -74,7 +68,7 @@ run_case() {
     xprop -id "$W" WM_NAME | grep -qx "WM_NAME(STRING) = \"$TITLE\"" || fail "no Latin-1 WM_NAME"
     xprop -id "$W" _NET_WM_NAME | grep -qx "_NET_WM_NAME(UTF8_STRING) = \"$TITLE\"" ||
         fail "no UTF-8 _NET_WM_NAME"
-    if [ "$MODE" = openbox ] && [ "$1" = Return ]; then
+    if [ "$MODE" = openbox ] || [ "$MODE" = i3 ] && [ "$1" = Return ]; then
         xprop -id "$W" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN ||
             fail "full screen without the window manager's full-screen state"
     fi
@@ -97,13 +91,21 @@ run_case() {
     echo "PASS ($MODE): answer $1, outer $GOT, one window mapped, $3 -> exit 0"
 }
 
-if [ "$MODE" = openbox ]; then
-    run_case Escape "0,0,800x600" Escape
-    run_case Escape "0,0,800x600" alt+F4
-    run_case Escape "0,0,800x600" closebox
-    run_case Return "0,0,$SCREEN" Escape
-else
-    run_case Escape "3,19,794x578" Escape
-    run_case Escape "3,19,794x578" alt+F4
-    run_case Return "0,0,$SCREEN" Escape
-fi
+case $MODE in
+    openbox)
+        run_case Escape "0,0,800x600" Escape
+        run_case Escape "0,0,800x600" alt+F4
+        run_case Escape "0,0,800x600" closebox
+        run_case Return "0,0,$SCREEN" Escape
+        ;;
+    bare)
+        run_case Escape "3,19,794x578" Escape
+        run_case Escape "3,19,794x578" alt+F4
+        run_case Return "0,0,$SCREEN" Escape
+        ;;
+    *)
+        run_case Escape "0,0,800x600" Escape
+        run_case Escape "0,0,800x600" alt+F4
+        run_case Return "0,0,$SCREEN" Escape
+        ;;
+esac

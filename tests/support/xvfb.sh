@@ -62,3 +62,48 @@ start_openbox() {
     WM_PID=$!
     wait_for 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' 100
 }
+
+# start_manager bare|openbox|twm|i3: the window manager of a test, its
+# process id left in WM_PID. twm names itself nowhere (no EWMH): it is given
+# a moment and must still run. i3 runs with a configuration of its own (no
+# bar, no key bindings), in which it floats fixed-size windows.
+start_manager() {
+    case $1 in
+        bare) return 0 ;;
+        openbox) start_openbox ;;
+        twm)
+            twm >/dev/null 2>&1 &
+            WM_PID=$!
+            sleep 1
+            kill -0 "$WM_PID" 2>/dev/null
+            ;;
+        i3)
+            I3_CONFIG=$(mktemp)
+            printf '# i3 config file (v4)\nfont pango:DejaVu Sans Mono 8\n' >"$I3_CONFIG"
+            i3 -c "$I3_CONFIG" >/dev/null 2>&1 &
+            WM_PID=$!
+            wait_for 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' 100
+            ;;
+        *) return 1 ;;
+    esac
+}
+
+# The outer rectangle of window $1 as x,y,WxH, measured in the X tree: its
+# top-level ancestor (the manager's frame, or the window itself where none
+# frames it), border included (xwininfo's upper-left corner is the
+# border's). Managers that publish no frame extents are measured alike.
+outer_rect() {
+    OUTER_WINDOW=$1
+    OUTER_ROOT=$(xwininfo -root | awk '/Window id:/ {print $4}')
+    while :; do
+        OUTER_PARENT=$(xwininfo -tree -id "$OUTER_WINDOW" 2>/dev/null |
+            awk '/Parent window id:/ {print $4}')
+        [ -n "$OUTER_PARENT" ] || return 1
+        [ "$OUTER_PARENT" = "$OUTER_ROOT" ] && break
+        OUTER_WINDOW=$OUTER_PARENT
+    done
+    xwininfo -id "$OUTER_WINDOW" | awk -F: '
+        /Absolute upper-left X/ {x=$2} /Absolute upper-left Y/ {y=$2} /Border width/ {b=$2}
+        /Width:/ {w=$2} /Height:/ {h=$2}
+        END {print x+0","y+0","(w+2*b)"x"(h+2*b)}'
+}
