@@ -381,6 +381,31 @@ inline constexpr BYTE PFD_TYPE_RGBA = 0;
 inline constexpr BYTE PFD_MAIN_PLANE = 0;
 inline constexpr BYTE PFD_OVERLAY_PLANE = 1;
 
+// ===== Font display lists ==================================================
+
+using FLOAT = float;
+
+struct POINTFLOAT {
+    FLOAT x = 0;
+    FLOAT y = 0;
+};
+
+// A glyph's place in its character cell, in the units of the outline lists
+// (the em square is 1.0): the smallest box around the glyph, the box's
+// upper-left corner relative to the pen, and how far the pen moves.
+struct GLYPHMETRICSFLOAT {
+    FLOAT gmfBlackBoxX = 0;
+    FLOAT gmfBlackBoxY = 0;
+    POINTFLOAT gmfptGlyphOrigin;
+    FLOAT gmfCellIncX = 0;
+    FLOAT gmfCellIncY = 0;
+};
+static_assert(sizeof(GLYPHMETRICSFLOAT) == 24);
+
+// wglUseFontOutlinesA's formats.
+inline constexpr int WGL_FONT_LINES = 0;
+inline constexpr int WGL_FONT_POLYGONS = 1;
+
 // ===== Bitmaps, palettes, regions ==========================================
 
 // The bitmap description GetObjectA fills: 24 bytes on the original 32-bit
