@@ -7,8 +7,9 @@
 # outer corner at 0, 0 (bare: the layer's own frame, its 794 x 578 client
 # area at 3, 19; with a window manager: that manager's real frame around
 # the client area), Yes a window covering the screen (with a manager in its
-# full-screen state); exactly one main window is mapped each run; Escape,
-# Alt+F4 and the close box each end the program within a few seconds with
+# full-screen state); exactly one main window is mapped each run, and on a
+# bare server no more than three top-level X windows are made before it
+# shows; Escape, Alt+F4 and the close box each end the program within a few seconds with
 # exit code 0. The window carries the class icon and its title in both the
 # legacy and the EWMH name.
 #   xvfb_session.sh FLAMES MAP_WATCH bare|openbox|twm|i3
@@ -52,6 +53,7 @@ SCREEN=$(xwininfo -root | awk -F: '/Width/ {w=$2} /Height/ {h=$2} END {gsub(/ /,
 # run_case ANSWER-KEY EXPECTED-OUTER CLOSE
 run_case() {
     BEFORE=$(grep -c MAP "$MAPS")
+    LINES=$(wc -l <"$MAPS")
     "$FLAMES" &
     PID=$!
     wait_for '[ -n "$(box_id Video!)" ]' 100 || fail "no question box"
@@ -88,6 +90,13 @@ run_case() {
     [ $RC -eq 0 ] || fail "exit code $RC after $3"
     MAPPED=$(($(grep -c MAP "$MAPS") - BEFORE))
     [ "$MAPPED" -eq 1 ] || fail "$MAPPED main windows mapped, expected 1"
+    if [ "$MODE" = bare ]; then
+        # Top-level X windows made before the main window is mapped: the
+        # question box, the GL driver's own probe and the main window, as
+        # a bare SDL program asking the same question makes.
+        MADE=$(tail -n +"$((LINES + 1))" "$MAPS" | awk '/^MAP/ {exit} /^CREATE/ {n++} END {print n+0}')
+        [ "$MADE" -le 3 ] || fail "$MADE X windows made before the main window showed, expected 3"
+    fi
     echo "PASS ($MODE): answer $1, outer $GOT, one window mapped, $3 -> exit 0"
 }
 
