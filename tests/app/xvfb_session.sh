@@ -70,6 +70,14 @@ run_case() {
     xprop -id "$W" WM_NAME | grep -qx "WM_NAME(STRING) = \"$TITLE\"" || fail "no Latin-1 WM_NAME"
     xprop -id "$W" _NET_WM_NAME | grep -qx "_NET_WM_NAME(UTF8_STRING) = \"$TITLE\"" ||
         fail "no UTF-8 _NET_WM_NAME"
+    if [ "$1" = Return ]; then
+        # Full screen: the program's own window is the whole screen, with
+        # nothing of a manager's frame around or over it.
+        INNER=$(xwininfo -id "$W" | awk -F: '/Absolute upper-left X/ {x=$2}
+            /Absolute upper-left Y/ {y=$2} /Width:/ {w=$2} /Height:/ {h=$2}
+            END {print x+0","y+0","w+0"x"h+0}')
+        [ "$INNER" = "0,0,$SCREEN" ] || fail "full screen: the window itself is $INNER"
+    fi
     if [ "$MODE" = openbox ] || [ "$MODE" = i3 ] && [ "$1" = Return ]; then
         xprop -id "$W" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN ||
             fail "full screen without the window manager's full-screen state"
