@@ -12,7 +12,9 @@
 //
 // The programs run with an empty PATH, so that neither can hand its box to
 // a helper program: the comparison is of the two start-ups alone.
-//   cd assets && ../build/bench/startup_bench [--rounds N]
+// --demo PROGRAM times another build of the demo in its place (to compare
+// builds with the same bench).
+//   cd assets && ../build/bench/startup_bench [--rounds N] [--demo PROGRAM]
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -182,6 +184,7 @@ Run OnDisplay(Display* display, const char* program) {
 int main(int argc, char** argv) {
     const int rounds = bench::TakeRounds(argc, argv, 9);
     const char* programs[2] = {ZIRU_FLAMES_PROGRAM, ZIRU_BARE_PROGRAM};
+    if (argc == 3 && std::strcmp(argv[1], "--demo") == 0) programs[0] = argv[2];
     const char* videodriver = std::getenv("SDL_VIDEODRIVER");
     const bool offscreen = std::getenv("DISPLAY") == nullptr ||
                            (videodriver != nullptr && std::strcmp(videodriver, "offscreen") == 0);
