@@ -1,8 +1,8 @@
 // Watches an X display and prints one line "MAP <window>" each time a
 // top-level client window named TITLE (in _NET_WM_NAME or WM_NAME) is
 // mapped, and one line "CREATE <window>" for every top-level window made
-// (whatever its name, override-redirect ones included), until it is killed. Under a window manager client windows are
-// reparented into frames, so each new top-level window is watched itself.
+// (whatever its name, override-redirect ones included), until it is killed. Under a window manager
+// client windows are reparented into frames, so each new top-level window is watched itself.
 //   map_watch TITLE
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
