@@ -12,6 +12,8 @@ ziru_install_deps() {
         xvfb xfonts-base xdotool x11-utils libx11-dev libxtst-dev
         # the window managers the desktop tests run under
         openbox twm i3-wm
+        # the screen-size tests' RandR helper; the file benchmark's time(1)
+        libxrandr-dev time
         # run-demo.sh --xvfb (its screenshot) and cpack -G DEB
         imagemagick dpkg-dev file
     )

@@ -26,7 +26,9 @@ void Diagnose(std::string_view what, std::string_view file, std::string_view rea
 
 // Why FILE cannot be read: "" when it opens for reading as a regular file,
 // otherwise the system's reason ("No such file or directory", "Permission
-// denied", "Is a directory").
+// denied", "Is a directory") or, for anything else that is not a regular
+// file, "not a regular file (a FIFO)" and the like. Never waits: a FIFO
+// without a writer is described, not opened for good.
 std::string FileProblem(const char* file);
 
 }  // namespace ziru::runtime

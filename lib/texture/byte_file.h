@@ -6,6 +6,11 @@
 //
 // Files are always opened read-only: a texture is never written, and a
 // read-only file (or medium) must load whatever was opened before it.
+//
+// Only regular files are texture files. A FIFO, a device or a directory
+// named like a texture does not exist as far as the loaders can tell, so
+// that no name can keep them waiting (the open never blocks) or feed them
+// without end.
 #pragma once
 
 #include <cstddef>
@@ -13,16 +18,15 @@
 
 namespace ziru::texture {
 
-// True when NAME names an existing file that is not a directory.
+// True when NAME names an existing regular file.
 bool FileExists(const char* name);
 
 // An open file with a read-ahead buffer. HANDLE is -1 while closed.
 struct ByteFile {
     int HANDLE = -1;
-    // Size in bytes when the file is a regular file, -1 when unknown (pipes,
-    // devices): the size lets a decoder refuse an image the file cannot fill
-    // before it allocates it.
-    std::int64_t SIZE = -1;
+    // Size in bytes at the open: it lets a decoder refuse an image the file
+    // cannot fill before it allocates it.
+    std::int64_t SIZE = 0;
     // Bytes consumed so far (the file position as the reader sees it).
     std::int64_t POSITION = 0;
     std::uint8_t* BUFFER = nullptr;
@@ -32,7 +36,8 @@ struct ByteFile {
     bool ATEOF = false;
 };
 
-// Opens NAME read-only. False when it cannot be opened or is a directory.
+// Opens NAME read-only, without waiting. False when it cannot be opened or
+// is not a regular file.
 bool OpenByteFile(ByteFile& file, const char* name);
 
 // Reads up to COUNT bytes into DEST; returns how many arrived (fewer only at
@@ -51,7 +56,8 @@ inline void Consume(ByteFile& file, std::size_t count) {
     file.POSITION += static_cast<std::int64_t>(count);
 }
 
-// Bytes between the read position and the end of the file, -1 when unknown.
+// Bytes between the read position and the end of the file as it was at the
+// open.
 std::int64_t RemainingBytes(const ByteFile& file);
 
 // Closes the file and frees its buffer. A close the operating system fails

@@ -1,6 +1,7 @@
 // The main window's procedure and the message pump: the lifetime flag, the
 // key table, mouse drags and free-mouse mode turned into the rotation and
-// zoom accumulators, and one message handled per frame.
+// zoom accumulators, the screen's new size in full screen, and one message
+// handled per frame.
 #include "window/window.h"
 
 namespace ziru::window {
@@ -167,6 +168,14 @@ LRESULT GLWNDPROC(HWND WINDOW, UINT AMESSAGE, WPARAM WPARAM_, LPARAM LPARAM_) {
             ReleaseCapture();
             RIGHTMOUSEDOWN = false;
             RIGHTMOUSEDOWN2 = false;
+            break;
+        case WM_DISPLAYCHANGE:
+            // In full screen WIDTH and HEIGHT are the screen's size, and the
+            // platform keeps the window covering the screen.
+            if (FULLSCREEN) {
+                WIDTH = LOWORD(static_cast<std::uint32_t>(LPARAM_));
+                HEIGHT = HIWORD(static_cast<std::uint32_t>(LPARAM_));
+            }
             break;
         default:
             break;

@@ -53,7 +53,8 @@ inline constexpr char SZHOVERCLASS[] = "IMAGEBUTTON";
 extern HWND HWINDOW;
 extern HDC DCWINDOW;
 extern HGLRC RCWINDOW;
-// The outer size as created; the screen size in full screen.
+// The outer size as created; the screen size in full screen, following the
+// screen when its size changes (WM_DISPLAYCHANGE).
 extern std::int32_t WIDTH;
 extern std::int32_t HEIGHT;
 extern std::int32_t BITS;

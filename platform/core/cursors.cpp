@@ -2,10 +2,11 @@
 // class is given. Standard cursors are shared per identifier, as the
 // original platform shares them; a cursor whose driver has none (offscreen)
 // is still a valid handle that shows nothing.
+#include <algorithm>
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <map>
+#include <optional>
+#include <vector>
 
 #include "platform/base/files.h"
 #include "platform/base/handles.h"
@@ -84,20 +85,31 @@ HICON LoadIconA(HINSTANCE instance, std::uint32_t id) {
     return HICON(SharedHandle(1, static_cast<int>(id)));
 }
 
+namespace {
+
+// The cursor in the file NAME (Windows-1252, found as the original platform
+// finds it), reading the directory and then the first image alone: a huge
+// file behind a small cursor costs the cursor, and anything but a regular
+// file is never waited for.
+std::optional<detail::CursorImage> ReadCursorFile(const char* name) {
+    const RegularFile file(name);
+    if (!file.IsOpen()) return std::nullopt;
+    const std::uint64_t size = file.Size();
+    std::uint8_t head[detail::kCursorDirectoryBytes];
+    if (size < sizeof head || !file.ReadAt(head, sizeof head, 0)) return std::nullopt;
+    const std::optional<detail::CursorDirectory> directory = detail::ReadCursorDirectory(head);
+    if (!directory || directory->imageOffset > size) return std::nullopt;
+    std::vector<std::uint8_t> image(static_cast<std::size_t>(
+        std::min<std::uint64_t>(size - directory->imageOffset, detail::kCursorImageLimit)));
+    if (!file.ReadAt(image.data(), image.size(), directory->imageOffset)) return std::nullopt;
+    return detail::DecodeCursorImage(image, *directory);
+}
+
+}  // namespace
+
 HCURSOR LoadCursorFromFileA(const char* fileName) {
     if (fileName == nullptr || fileName[0] == '\0') return HCURSOR();
-    // The name is Windows-1252, found as the original platform finds it.
-    std::ifstream file;
-    if (!OpenByName(fileName, [&](const char* path) {
-            errno = 0;
-            file.open(path, std::ios::binary);
-            if (!file.is_open() && errno == 0) errno = ENOENT;
-            return file.is_open();
-        }))
-        return HCURSOR();
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
-                                          std::istreambuf_iterator<char>());
-    const auto image = detail::DecodeCursorFile(bytes);
+    const auto image = ReadCursorFile(fileName);
     if (!image) return HCURSOR();
     Cursor cursor;
     if (backend::Get().ensureVideo()) {

@@ -103,6 +103,14 @@ RECT ClientScreenRect(const Window& window);
 RECT NativeScreenRect(const Window& window);
 // A caption-less top-level window whose outer rectangle is the screen.
 bool CoversScreen(const Window& window);
+// The screen's size as the core knows it: the backend's at first, the last
+// size reported through input::DisplayChanged after (display.cpp). False
+// while there is no video.
+bool ScreenSize(int* width, int* height);
+// Gives a top-level window a new outer rectangle, the native window
+// following, and tells its procedure the new client size (WM_SIZE) when
+// it changed.
+void ResizeTopLevel(Window& window, const RECT& rect);
 // Shows the native windows of shown top-level windows that wait for it.
 void ShowDueNativeWindows();
 // The top-level window that holds WINDOW (WINDOW itself when top-level).

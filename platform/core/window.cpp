@@ -145,7 +145,7 @@ bool CoversScreen(const Window& window) {
     if (window.parent || (window.style & WS_CAPTION) == WS_CAPTION) return false;
     int width = 0;
     int height = 0;
-    if (!backend::Get().screenSize(&width, &height)) return false;
+    if (!ScreenSize(&width, &height)) return false;
     const RECT& r = window.rect;
     return r.left <= 0 && r.top <= 0 && r.right >= width && r.bottom >= height;
 }
@@ -251,6 +251,18 @@ backend::NativeWindow* MakeNative(Window& w, const backend::GlAttributes* gl) {
 
 }  // namespace
 
+void ResizeTopLevel(Window& w, const RECT& rect) {
+    const RECT before = ClientScreenRect(w);
+    w.rect = rect;
+    PlaceNative(w);
+    const RECT after = ClientScreenRect(w);
+    InvalidateRect(w.handle, nullptr, TRUE);
+    const int width = after.right - after.left;
+    const int height = after.bottom - after.top;
+    if (width != before.right - before.left || height != before.bottom - before.top)
+        SendMessageA(w.handle, WM_SIZE, SIZE_RESTORED, MAKELPARAM(width, height));
+}
+
 bool MakeNativeWindow(Window& w, const backend::GlAttributes* gl) {
     if (w.parent) return false;
     backend::NativeWindow* native = MakeNative(w, gl);
@@ -309,7 +321,7 @@ int GetSystemMetrics(int index) {
     if (index == SM_CXDOUBLECLK || index == SM_CYDOUBLECLK) return kDoubleClickBox;
     int width = 0;
     int height = 0;
-    if (!backend::Get().ensureVideo() || !backend::Get().screenSize(&width, &height)) return 0;
+    if (!backend::Get().ensureVideo() || !ScreenSize(&width, &height)) return 0;
     if (index == SM_CXSCREEN) return width;
     if (index == SM_CYSCREEN) return height;
     return 0;

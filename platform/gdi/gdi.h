@@ -41,8 +41,10 @@ HGDIOBJ GetStockObject(int index);
 // LR_LOADFROMFILE (LR_CREATEDIBSECTION and LR_LOADTRANSPARENT are accepted;
 // the result is always a DIB section and colour tables are kept as the file
 // gives them). CX and CY must be 0 or the file's own size: no scaling.
-// Decodes the file with DecodeBmp (bmp.h); 0 for a missing, malformed or
-// unsupported file.
+// Reads the file's headers, then only the pixel data they declare, and
+// decodes them as DecodeBmp does (bmp.h); 0 for a missing, malformed or
+// unsupported file and for anything but a regular file (a FIFO, a device:
+// never waited for).
 HBITMAP LoadImageA(HINSTANCE instance, const char* name, UINT type, int cx, int cy, UINT flags);
 
 // A DIB section of INFO's format (BI_RGB 1/4/8/16/24/32 bits, BI_BITFIELDS

@@ -4,6 +4,13 @@
 // and FillRect. Glyphs are rendered once per font and byte and kept with the
 // font object, so a control that repaints draws from its cache. GL's font
 // lists take one-bit glyphs and outlines from here too.
+//
+// Text never disappears: where the system has no font (or none with Latin
+// letters), a font draws the bitmap font compiled into the library
+// (builtin_font.h), scaled by a whole factor to the size asked for, and
+// says so once on standard error. It reports the cell the default family
+// would have at that size, so that menus, status bars and message boxes
+// keep their usual sizes.
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -13,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -21,6 +29,7 @@
 #include <vector>
 
 #include "platform/base/text.h"
+#include "platform/gdi/builtin_font.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/internal.h"
@@ -42,10 +51,14 @@ struct Glyph {
 };
 
 struct FontFace {
+    // Null for the built-in font, which draws its glyphs SCALE times their
+    // size.
     FT_Face face = nullptr;
+    int scale = 1;
     int ascent = 0;
     int descent = 0;
     int em = 0;
+    int maxAdvance = 0;
     int underlinePosition = 1;
     std::array<std::optional<Glyph>, 256> glyphs;
     ~FontFace() {
@@ -107,9 +120,31 @@ std::optional<FontFile> MatchFont(const std::string& family, int weight, bool it
     return result;
 }
 
-// Opens the face a request names at its size; null when there is no font
-// at all (text then measures and draws as nothing).
-FontFace* OpenFace(const LOGFONTA& request) {
+// The em of a request: a negative height is the em itself, a positive one
+// the cell (ascent plus descent), of which a font whose ascent and descent
+// are ASCENT and DESCENT units of an em of UNITS gives this much.
+double EmOf(const LOGFONTA& request, double ascent, double descent, double units) {
+    double em = kDefaultEm;
+    if (request.lfHeight < 0) em = -static_cast<double>(request.lfHeight);
+    if (request.lfHeight > 0) {
+        const double cell = ascent + descent;
+        em = cell > 0 ? request.lfHeight * units / cell : request.lfHeight;
+    }
+    return std::clamp(em, 1.0, 2048.0);
+}
+
+// Whether FACE can write Latin text: a font with none of its letters (a
+// symbol or an emoji font, all a system may have) draws boxes.
+bool HasLatinLetters(FT_Face face) {
+    for (char32_t c : {U'A', U'a', U'0'}) {
+        if (FT_Get_Char_Index(face, c) == 0) return false;
+    }
+    return true;
+}
+
+// The face fontconfig and FreeType give for a request; null when the
+// system has no font (or none that can write Latin letters).
+FontFace* OpenSystemFace(const LOGFONTA& request) {
     if (Library() == nullptr) return nullptr;
     char name[LF_FACESIZE + 1] = {};
     std::memcpy(name, request.lfFaceName, LF_FACESIZE);
@@ -119,30 +154,89 @@ FontFace* OpenFace(const LOGFONTA& request) {
     if (!file) return nullptr;
     FT_Face face = nullptr;
     if (FT_New_Face(Library(), file->path.c_str(), file->index, &face) != 0) return nullptr;
+    if (!HasLatinLetters(face)) {
+        FT_Done_Face(face);
+        return nullptr;
+    }
     auto* made = new FontFace;
     made->face = face;
-    // A positive height is the cell (ascent plus descent); scale the em so
-    // that the cell comes out at that height.
-    double em = kDefaultEm;
-    if (request.lfHeight < 0) em = -static_cast<double>(request.lfHeight);
-    if (request.lfHeight > 0) {
-        const double cell = static_cast<double>(face->ascender) - face->descender;
-        em = cell > 0 ? request.lfHeight * face->units_per_EM / cell : request.lfHeight;
-    }
-    em = std::clamp(em, 1.0, 2048.0);
+    const double em = EmOf(request, face->ascender, -face->descender, face->units_per_EM);
     FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(std::lround(em * 64)), 72, 72);
     const FT_Size_Metrics& m = face->size->metrics;
     made->ascent = static_cast<int>((m.ascender + 63) >> 6);
     made->descent = static_cast<int>((-m.descender + 63) >> 6);
     made->em = static_cast<int>(std::lround(em));
+    made->maxAdvance = static_cast<int>((m.max_advance + 63) >> 6);
     const long underline = FT_MulFix(-face->underline_position, m.y_scale);
     made->underlinePosition = std::max(1, static_cast<int>((underline + 32) >> 6));
     return made;
 }
 
+// The default family's vertical metrics (DejaVu Sans: ascent and descent
+// in units of a 2048-unit em), which the built-in font reports as its own.
+constexpr double kDefaultAscent = 1901;
+constexpr double kDefaultDescent = 483;
+constexpr double kDefaultUnits = 2048;
+
+// The built-in font at a request's size: the cell the default family would
+// have, the glyphs scaled by the largest whole factor whose ascent still
+// fits the cell's, at least 1.
+FontFace* BuiltinFace(const LOGFONTA& request) {
+    auto* made = new FontFace;
+    const double em = EmOf(request, kDefaultAscent, kDefaultDescent, kDefaultUnits);
+    made->ascent = static_cast<int>(std::ceil(em * kDefaultAscent / kDefaultUnits));
+    made->descent = static_cast<int>(std::ceil(em * kDefaultDescent / kDefaultUnits));
+    made->em = static_cast<int>(std::lround(em));
+    made->scale = std::max(1, made->ascent / BuiltinFont::kAscent);
+    made->maxAdvance = BuiltinFont::kWidth * made->scale;
+    made->underlinePosition = made->scale;
+    return made;
+}
+
+// Said once a process, the first time a font finds no system font.
+void SayBuiltinFontUsed() {
+    static bool said = false;
+    if (said) return;
+    said = true;
+    std::fprintf(stderr,
+                 "ziru: no system font found (fontconfig offers none with Latin letters); "
+                 "text is drawn in the built-in bitmap font\n");
+}
+
+// Opens the face a request names at its size: the system's, else the
+// built-in font.
+FontFace* OpenFace(const LOGFONTA& request) {
+    if (FontFace* face = OpenSystemFace(request)) return face;
+    SayBuiltinFontUsed();
+    return BuiltinFace(request);
+}
+
+// A glyph of the built-in font, SCALE times its size: full coverage where
+// the bitmap has ink.
+Glyph BuiltinGlyph(unsigned char byte, int scale) {
+    Glyph glyph;
+    glyph.width = BuiltinFont::kWidth * scale;
+    glyph.height = BuiltinFont::kHeight * scale;
+    glyph.top = BuiltinFont::kAscent * scale;
+    glyph.advance = glyph.width;
+    glyph.coverage.assign(static_cast<std::size_t>(glyph.width) * glyph.height, 0);
+    for (int y = 0; y < glyph.height; ++y) {
+        const std::uint8_t bits = kBuiltinFont.rows[byte][y / scale];
+        for (int x = 0; x < glyph.width; ++x) {
+            if ((bits << (x / scale)) & 0x80)
+                glyph.coverage[static_cast<std::size_t>(y) * glyph.width + x] = 255;
+        }
+    }
+    return glyph;
+}
+
 const Glyph& GlyphOf(FontFace& font, unsigned char byte) {
     std::optional<Glyph>& slot = font.glyphs[byte];
     if (slot) return *slot;
+    if (font.face == nullptr) {
+        slot = BuiltinGlyph(byte, font.scale);
+        return *slot;
+    }
     Glyph glyph;
     const FT_UInt index = FT_Get_Char_Index(font.face, Cp1252ToCodePoint(byte));
     if (FT_Load_Glyph(font.face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) == 0) {
@@ -425,7 +519,7 @@ BOOL GetTextMetricsA(HDC dc, TEXTMETRICA* metrics) {
     metrics->tmHeight = face->ascent + face->descent;
     metrics->tmInternalLeading = std::max(0, metrics->tmHeight - face->em);
     metrics->tmAveCharWidth = GlyphOf(*face, 'x').advance;
-    metrics->tmMaxCharWidth = static_cast<LONG>((face->face->size->metrics.max_advance + 63) >> 6);
+    metrics->tmMaxCharWidth = face->maxAdvance;
     return TRUE;
 }
 
@@ -552,12 +646,37 @@ int CubicTo(const FT_Vector* c1, const FT_Vector* c2, const FT_Vector* to, void*
     return 0;
 }
 
+// A glyph of the built-in font as one bit a pixel, at the font's scale.
+// The control bytes have none, as a font lacks them.
+void BuiltinGlyphBitmap(FontFace& font, unsigned char byte, GlyphBitmap* glyph) {
+    if (byte < 0x20 || byte == 0x7F) return;
+    const Glyph& g = GlyphOf(font, byte);
+    glyph->defined = true;
+    glyph->advance = g.advance;
+    glyph->left = g.left;
+    glyph->top = g.top;
+    glyph->width = g.width;
+    glyph->height = g.height;
+    const std::size_t rowBytes = (static_cast<std::size_t>(g.width) + 7) / 8;
+    glyph->rows.assign(rowBytes * g.height, 0);
+    for (int y = 0; y < g.height; ++y) {
+        for (int x = 0; x < g.width; ++x) {
+            if (g.coverage[static_cast<std::size_t>(y) * g.width + x] != 0)
+                glyph->rows[y * rowBytes + x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+        }
+    }
+}
+
 }  // namespace
 
 bool SelectedGlyphBitmap(HDC dc, unsigned char byte, GlyphBitmap* glyph) {
     FontFace* font = SelectedFace(dc);
     if (font == nullptr || glyph == nullptr) return false;
     *glyph = GlyphBitmap{};
+    if (font->face == nullptr) {
+        BuiltinGlyphBitmap(*font, byte, glyph);
+        return true;
+    }
     const FT_UInt index = GlyphIndex(*font, byte);
     if (index == 0) return true;
     // Before the face's glyph slot is loaded here: GlyphOf may load it too.
@@ -588,7 +707,9 @@ bool SelectedGlyphBitmap(HDC dc, unsigned char byte, GlyphBitmap* glyph) {
 
 bool SelectedGlyphOutline(HDC dc, unsigned char byte, GlyphOutline* glyph) {
     FontFace* font = SelectedFace(dc);
-    if (font == nullptr || glyph == nullptr || !FT_IS_SCALABLE(font->face)) return false;
+    // The built-in font is a bitmap font: it has no outlines.
+    if (font == nullptr || glyph == nullptr || font->face == nullptr || !FT_IS_SCALABLE(font->face))
+        return false;
     *glyph = GlyphOutline{};
     const FT_UInt index = GlyphIndex(*font, byte);
     // Unscaled: the outline in the font's design units, whatever size the

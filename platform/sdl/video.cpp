@@ -79,6 +79,7 @@ bool StartDriver(const char* driver) {
         // The X events behind frame changes (a property, a reparenting, a
         // move) reach the pump too.
         SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+        x11::WatchScreen();
     }
     return true;
 }
@@ -380,6 +381,27 @@ SDL_Window* SdlWindow(NativeWindow* window) {
 
 // ===== Input ===============================================================
 
+namespace {
+
+// The image depth of the screen in bits per pixel, as the original
+// platform counts it: 32 for the usual 24-bit colour in 4 bytes.
+int ScreenBitsPerPixel() {
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return 32;
+    return 8 * SDL_BYTESPERPIXEL(mode.format);
+}
+
+// A new size of the screen, which SDL itself does not notice, reported to
+// the core.
+void ReportScreenChange() {
+    int width = 0;
+    int height = 0;
+    if (x11::ScreenResized(&width, &height))
+        input::DisplayChanged(width, height, ScreenBitsPerPixel());
+}
+
+}  // namespace
+
 // A frame that may have changed: the core reads it again, and places the
 // window anew if it did.
 void ReportFrameEvent(const SDL_SysWMmsg& msg) {
@@ -392,6 +414,7 @@ void ReportFrameEvent(const SDL_SysWMmsg& msg) {
 }
 
 void PumpEvents() {
+    ReportScreenChange();
     SDL_Event e;
     bool closed = false;
     while (SDL_PollEvent(&e)) {

@@ -5,7 +5,8 @@
 // nothing), placing the frame's corner, the legacy Latin-1 window name, and an
 // error handler that reports X protocol errors instead of ending the
 // process (Xlib's default handler exits, before the program's own message
-// about a missing GL could appear).
+// about a missing GL could appear). On a connection of its own: the
+// screen's size as it changes.
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
@@ -294,6 +295,67 @@ void SetLegacyName(SDL_Window* window, const std::string& latin1) {
                     reinterpret_cast<const unsigned char*>(latin1.data()),
                     static_cast<int>(latin1.size()));
     XFlush(h.display);
+}
+
+// ===== The screen's size ===================================================
+
+namespace {
+
+// SDL's connection cannot be listened to: SDL takes its events and drops
+// those of windows it does not know, the root among them.
+struct ScreenWatch {
+    Display* display = nullptr;
+    int width = 0;
+    int height = 0;
+};
+
+ScreenWatch& Watch() {
+    static ScreenWatch watch;
+    return watch;
+}
+
+}  // namespace
+
+bool WatchScreen() {
+    ScreenWatch& watch = Watch();
+    if (watch.display != nullptr) return true;
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) return false;
+    const ::Window root = DefaultRootWindow(display);
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, root, &attributes)) {
+        XCloseDisplay(display);
+        return false;
+    }
+    // The root's ConfigureNotify carries each new size of the screen.
+    XSelectInput(display, root, StructureNotifyMask);
+    XFlush(display);
+    watch = ScreenWatch{display, attributes.width, attributes.height};
+    return true;
+}
+
+bool ScreenResized(int* width, int* height) {
+    ScreenWatch& watch = Watch();
+    if (watch.display == nullptr) return false;
+    bool resized = false;
+    // XPending reads what has arrived and never waits.
+    while (XPending(watch.display) > 0) {
+        XEvent event;
+        XNextEvent(watch.display, &event);
+        if (event.type != ConfigureNotify ||
+            event.xconfigure.window != DefaultRootWindow(watch.display))
+            continue;
+        if (event.xconfigure.width == watch.width && event.xconfigure.height == watch.height)
+            continue;
+        watch.width = event.xconfigure.width;
+        watch.height = event.xconfigure.height;
+        resized = true;
+    }
+    if (resized) {
+        *width = watch.width;
+        *height = watch.height;
+    }
+    return resized;
 }
 
 }  // namespace ziru::platform::sdl::x11

@@ -57,4 +57,12 @@ bool ChangesFrame(SDL_Window* window, const SDL_SysWMmsg& msg);
 // WM_NAME as a Latin-1 STRING, for tools that read only the legacy name.
 void SetLegacyName(SDL_Window* window, const std::string& latin1);
 
+// The screen's size, which SDL 2.26 reads once at start-up and never again:
+// a connection of the layer's own listens to the root window, which the
+// server resizes with the screen (RandR). WatchScreen opens it (false where
+// it cannot); ScreenResized takes what the server said since, without
+// waiting, and gives the newest size when it differs from the last.
+bool WatchScreen();
+bool ScreenResized(int* width, int* height);
+
 }  // namespace ziru::platform::sdl::x11
