@@ -91,7 +91,10 @@ void MouseMove(LPARAM LPARAM_) {
     if (MOUSEFREE && GetForegroundWindow() == HWINDOW) FreeMouse();
 }
 
-LRESULT Default(HWND WINDOW, UINT AMESSAGE, WPARAM WPARAM_, LPARAM LPARAM_) {
+// The procedure's default path: a message whose WPARAM is 0 (for mouse
+// messages: no button, Shift or Ctrl held) first lets the status bar paint
+// what it has pending, then the platform's default procedure answers.
+LRESULT RepaintStatusThenDefault(HWND WINDOW, UINT AMESSAGE, WPARAM WPARAM_, LPARAM LPARAM_) {
     if (WPARAM_ == 0) UpdateWindow(HSTATUS);
     return DefWindowProcA(WINDOW, AMESSAGE, WPARAM_, LPARAM_);
 }
@@ -180,7 +183,7 @@ LRESULT GLWNDPROC(HWND WINDOW, UINT AMESSAGE, WPARAM WPARAM_, LPARAM LPARAM_) {
         default:
             break;
     }
-    return Default(WINDOW, AMESSAGE, WPARAM_, LPARAM_);
+    return RepaintStatusThenDefault(WINDOW, AMESSAGE, WPARAM_, LPARAM_);
 }
 
 void SETGLMSG() {

@@ -29,6 +29,9 @@ ATOM RegisterClassA(const WNDCLASSA* wc);
 ATOM RegisterClassExA(const WNDCLASSEXA* wc);
 // Fills WC from the class named NAME; FALSE when there is no such class.
 BOOL GetClassInfoExA(HINSTANCE instance, const char* name, WNDCLASSEXA* wc);
+// The class NAME is forgotten and may be registered again; FALSE when there
+// is no such class or a window of it still exists.
+BOOL UnregisterClassA(const char* name, HINSTANCE instance);
 
 // ===== Windows =============================================================
 
@@ -108,6 +111,10 @@ HICON LoadIconA(HINSTANCE instance, std::uint32_t id);
 // Reads a .cur file; 0 when it cannot be read or is malformed.
 HCURSOR LoadCursorFromFileA(const char* fileName);
 HCURSOR SetCursor(HCURSOR cursor);
+// Frees a cursor read from a file. FALSE for a standard cursor (shared, it
+// stays valid), for the cursor on show (it is in use) and for an unknown
+// handle.
+BOOL DestroyCursor(HCURSOR cursor);
 
 // ===== Common controls =====================================================
 

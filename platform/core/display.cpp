@@ -37,6 +37,10 @@ bool ScreenSize(int* width, int* height) {
     return true;
 }
 
+void ResetDisplay() {
+    Current() = Screen{};
+}
+
 }  // namespace detail
 
 namespace input {

@@ -4,10 +4,13 @@
 // decides whether a box can be shown at all.
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/base/types.h"
+#include "platform/core/testing.h"
 
 namespace ziru::platform::detail {
 
@@ -49,5 +52,17 @@ int EscapeAnswer(UINT type);
 // OWNER or the screen, modal for OWNER) and runs its loop until a button is
 // chosen; returns its identifier.
 int RunBoxWindow(HWND owner, const std::string& text, const std::string& caption, UINT type);
+
+// A box running now (msgbox_window.cpp).
+struct Box;
+// What the message boxes keep: the test's responder and loop hook
+// (platform/core/testing.h) and the boxes running, by window handle (one
+// box's loop may run inside another's). The reset empties it.
+struct MessageBoxState {
+    MessageBoxResponder responder;
+    MessageBoxLoopHook loopHook;
+    std::map<std::uint32_t, Box*> running;
+};
+MessageBoxState& BoxState();
 
 }  // namespace ziru::platform::detail

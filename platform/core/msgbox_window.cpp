@@ -35,6 +35,8 @@ constexpr int kTextToBand = 18;
 constexpr int kMaxTextWidth = 480;
 constexpr int kMinClientWidth = 180;
 
+}  // namespace
+
 struct Box {
     UINT type = 0;
     std::string text;
@@ -46,14 +48,14 @@ struct Box {
     bool done = false;
 };
 
+namespace {
+
 std::map<std::uint32_t, Box*>& Boxes() {
-    static std::map<std::uint32_t, Box*> boxes;
-    return boxes;
+    return BoxState().running;
 }
 
 MessageBoxLoopHook& LoopHook() {
-    static MessageBoxLoopHook hook;
-    return hook;
+    return BoxState().loopHook;
 }
 
 Box* BoxOf(HWND window) {
@@ -429,7 +431,6 @@ int DefaultButton(UINT type, std::size_t count) {
 
 int RunBoxWindow(HWND owner, const std::string& text, const std::string& caption, UINT type) {
     RegisterBoxClass();
-    InstallChildSurfaces();
     Window* ownerWindow = TopLevelOf(owner);
     const HWND top = ownerWindow != nullptr ? ownerWindow->handle : HWND();
     Box box;

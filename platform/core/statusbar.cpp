@@ -28,6 +28,7 @@ struct StatusBar {
     std::vector<std::string> texts{""};
 };
 
+// The state of every status bar, by window handle.
 std::map<std::uint32_t, StatusBar>& Bars() {
     static std::map<std::uint32_t, StatusBar> bars;
     return bars;
@@ -183,6 +184,10 @@ void KeepStatusBarsAtBottom(HWND parent) {
     for (HWND child : children) {
         if (Bars().count(child.value) != 0) SendMessageA(child, WM_SIZE, 0, 0);
     }
+}
+
+void ResetStatusBars() {
+    Bars().clear();
 }
 
 }  // namespace detail

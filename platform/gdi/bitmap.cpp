@@ -341,7 +341,7 @@ std::optional<BmpImage> ReadBmpFile(const char* name) {
     if (!layout || layout->pixelBytes == 0) return std::nullopt;
     // Uncompressed rows are read where the bitmap will keep them; a
     // run-length stream is read, decoded and let go.
-    std::unique_ptr<std::uint8_t[], FreeBytes> pixels(
+    HeapBytes pixels(
         static_cast<std::uint8_t*>(std::malloc(static_cast<std::size_t>(layout->pixelBytes))));
     if (!pixels || !file.ReadAt(pixels.get(), static_cast<std::size_t>(layout->pixelBytes),
                                 layout->pixelOffset))

@@ -17,13 +17,10 @@
 #include <span>
 #include <vector>
 
+#include "platform/base/heap.h"
 #include "platform/base/types.h"
 
 namespace ziru::platform {
-
-struct FreeBytes {
-    void operator()(std::uint8_t* bytes) const { std::free(bytes); }
-};
 
 struct BmpImage {
     std::int32_t width = 0;   // > 0
@@ -48,7 +45,7 @@ struct BmpImage {
     // index 0), or those the loader read from a file; null while ROWS lies
     // in bytes the caller gave. Owning them makes the image move-only, so
     // ROWS never points into a copy.
-    std::unique_ptr<std::uint8_t[], FreeBytes> owned;
+    HeapBytes owned;
 };
 
 // The most bytes a file's headers, masks and colour table can take: the

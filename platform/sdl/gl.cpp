@@ -11,8 +11,7 @@ namespace ziru::platform::sdl {
 namespace {
 
 SDL_Window*& Parking() {
-    static SDL_Window* parking = nullptr;
-    return parking;
+    return State().parking;
 }
 
 SDL_Window* CreateHiddenGlWindow(const GlAttributes& attributes);
@@ -23,8 +22,17 @@ SDL_Window* CreateHiddenGlWindow(const GlAttributes& attributes);
 // one, also when a window fails for its attributes: held once, the driver
 // starts once however many formats are tried.
 void HoldGlDriver() {
-    static const bool held = SDL_GL_LoadLibrary(nullptr) == 0;
-    (void)held;
+    BackendState& state = State();
+    if (state.glDriverTried) return;
+    state.glDriverTried = true;
+    state.glDriverHeld = SDL_GL_LoadLibrary(nullptr) == 0;
+}
+
+void ReleaseGlDriver() {
+    BackendState& state = State();
+    if (state.glDriverHeld) SDL_GL_UnloadLibrary();
+    state.glDriverTried = false;
+    state.glDriverHeld = false;
 }
 
 // Every attribute is set each time: SDL keeps them between windows.
@@ -73,6 +81,7 @@ NativeContext CreateGlContext(NativeWindow* window) {
     SDL_GLContext previous = SDL_GL_GetCurrentContext();
     SDL_GLContext context = SDL_GL_CreateContext(sdl);
     SDL_GL_MakeCurrent(previousWindow, previous);
+    if (context != nullptr) ++State().live;
     return context;
 }
 
@@ -84,7 +93,9 @@ bool MakeCurrent(NativeWindow* window, NativeContext context) {
 }
 
 void DeleteGlContext(NativeContext context) {
-    if (context != nullptr) SDL_GL_DeleteContext(context);
+    if (context == nullptr) return;
+    SDL_GL_DeleteContext(context);
+    --State().live;
 }
 
 bool SwapWindow(NativeWindow* window) {
@@ -99,7 +110,10 @@ bool SwapWindow(NativeWindow* window) {
 }
 
 void ParkContexts(NativeWindow* window, const GlAttributes& attributes) {
-    if (Parking() == nullptr) Parking() = CreateHiddenGlWindow(attributes);
+    if (Parking() == nullptr) {
+        Parking() = CreateHiddenGlWindow(attributes);
+        if (Parking() != nullptr) ++State().live;
+    }
     SDL_Window* sdl = SdlWindow(window);
     if (sdl == nullptr || SDL_GL_GetCurrentWindow() != sdl) return;
     SDL_GLContext current = SDL_GL_GetCurrentContext();
@@ -113,6 +127,7 @@ void ReleaseParking() {
     if (SDL_GL_GetCurrentWindow() == Parking()) SDL_GL_MakeCurrent(nullptr, nullptr);
     SDL_DestroyWindow(Parking());
     Parking() = nullptr;
+    --State().live;
 }
 
 void AddGl(backend::Backend& table) {

@@ -5,12 +5,10 @@
 
 namespace ziru::platform::sdl {
 
-// Installs SDL as the core's backend unless one is installed already;
-// always true.
-bool InstallBackend();
-
-// Every program that includes the platform's headers gets SDL as its backend
-// before main, without a call of its own.
-inline const bool kBackendInstalled = InstallBackend();
+// Installs SDL as the platform's backend, with the GL presenter to show
+// its windows. A program linking the umbrella target ziru::platform built
+// with the SDL backend (the default) has it installed before main; one
+// that links the layers itself calls this before its first window.
+void Install();
 
 }  // namespace ziru::platform::sdl

@@ -1,5 +1,5 @@
-// SDL2 video: choosing and starting the driver, native windows, cursors,
-// capture and warping, and the event pump that reports input to the core.
+// SDL2 video: choosing and starting the driver, native windows, full
+// screen under every kind of window manager, and the frame a manager draws.
 #include <SDL.h>
 
 #include <cstdio>
@@ -10,42 +10,9 @@
 #include "platform/sdl/internal.h"
 #include "platform/sdl/x11.h"
 
-namespace ziru::platform::backend {
-
-struct NativeWindow {
-    SDL_Window* window = nullptr;
-    HWND owner;
-    // A window manager frames the window with these extents (left, top,
-    // right, bottom); placing it then puts the frame's corner.
-    bool managed = false;
-    RECT extents;
-    // Full screen past a manager that would frame it: the keyboard and the
-    // pointer are taken while the window has the focus.
-    bool overrideRedirect = false;
-};
-
-struct NativeCursor {
-    SDL_Cursor* cursor = nullptr;
-};
-
-}  // namespace ziru::platform::backend
-
 namespace ziru::platform::sdl {
 
 namespace {
-
-enum class VideoState { NotTried, Started, Failed };
-
-// Every SDL window made for the core, to find the one an X event is about.
-std::vector<SDL_Window*>& AllWindows() {
-    static std::vector<SDL_Window*> windows;
-    return windows;
-}
-
-VideoState& State() {
-    static VideoState state = VideoState::NotTried;
-    return state;
-}
 
 bool Set(const char* name) {
     const char* value = std::getenv(name);
@@ -84,11 +51,6 @@ bool StartDriver(const char* driver) {
     return true;
 }
 
-bool IsX11() {
-    const char* name = SDL_GetCurrentVideoDriver();
-    return name != nullptr && SDL_strcmp(name, "x11") == 0;
-}
-
 // WM_NAME for tools that read only the legacy name: UTF-8 down to
 // Latin-1, anything beyond it as '?'.
 void SetLegacyName(SDL_Window* window, const std::string& utf8) {
@@ -112,68 +74,30 @@ void SetLegacyName(SDL_Window* window, const std::string& utf8) {
     x11::SetLegacyName(window, latin1);
 }
 
-HWND OwnerOf(Uint32 windowId) {
-    SDL_Window* window = SDL_GetWindowFromID(windowId);
-    if (window == nullptr) return HWND();
-    auto* native = static_cast<NativeWindow*>(SDL_GetWindowData(window, "ziru"));
-    return native != nullptr ? native->owner : HWND();
-}
-
-void ReportWindowEvent(const SDL_WindowEvent& e, bool* closed) {
-    const HWND owner = OwnerOf(e.windowID);
-    if (!owner) return;
-    switch (e.event) {
-        case SDL_WINDOWEVENT_CLOSE:
-            *closed = true;
-            input::CloseRequested(owner);
-            break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-            input::FocusChanged(owner, true);
-            break;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            input::FocusChanged(owner, false);
-            break;
-        case SDL_WINDOWEVENT_EXPOSED:
-            input::Exposed(owner);
-            break;
-        default:
-            break;
-    }
-}
-
-void ReportButton(const SDL_MouseButtonEvent& e) {
-    const HWND owner = OwnerOf(e.windowID);
-    if (!owner) return;
-    input::Button button = input::Button::Left;
-    if (e.button == SDL_BUTTON_RIGHT) button = input::Button::Right;
-    if (e.button == SDL_BUTTON_MIDDLE) button = input::Button::Middle;
-    if (e.button > SDL_BUTTON_RIGHT) return;
-    input::MouseButton(owner, button, e.type == SDL_MOUSEBUTTONDOWN, e.x, e.y);
-}
-
-void ReportKey(const SDL_KeyboardEvent& e) {
-    const HWND owner = OwnerOf(e.windowID);
-    const UINT vk = VirtualKeyFromSdl(e.keysym.sym, e.keysym.scancode);
-    // A Latin-1 keycode is the letter the key gives, the same byte in
-    // Windows-1252.
-    const UINT character =
-        e.keysym.sym >= 0xA0 && e.keysym.sym <= 0xFF ? static_cast<UINT>(e.keysym.sym) : 0;
-    if (owner && vk != 0) input::Key(owner, vk, e.type == SDL_KEYDOWN, character);
-}
-
 }  // namespace
 
 // ===== Video ===============================================================
 
-std::string DriverName();
+bool VideoStarted() {
+    return State().video == VideoState::Started;
+}
+
+bool IsX11() {
+    return DriverName() == "x11";
+}
+
+std::string DriverName() {
+    const char* name = VideoStarted() ? SDL_GetCurrentVideoDriver() : nullptr;
+    return name != nullptr ? name : "";
+}
 
 bool EnsureVideo() {
-    if (State() != VideoState::NotTried) return State() == VideoState::Started;
+    if (State().video != VideoState::NotTried) return VideoStarted();
     const char* driver = ChooseDriver();
     // No silent fallback to offscreen rendering: a window nobody can see
     // is a failure to say, not a success.
     const bool started = driver != nullptr && StartDriver(driver);
-    State() = started ? VideoState::Started : VideoState::Failed;
+    State().video = started ? VideoState::Started : VideoState::Failed;
     if (driver == nullptr) {
         std::fprintf(stderr,
                      "ziru: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); "
@@ -186,17 +110,8 @@ bool EnsureVideo() {
     return started;
 }
 
-bool VideoStarted() {
-    return State() == VideoState::Started;
-}
-
 bool ShowsWindows() {
     return VideoStarted() && DriverName() != "offscreen";
-}
-
-std::string DriverName() {
-    const char* name = VideoStarted() ? SDL_GetCurrentVideoDriver() : nullptr;
-    return name != nullptr ? name : "";
 }
 
 bool ScreenSize(int* width, int* height) {
@@ -271,8 +186,9 @@ NativeWindow* CreateNativeWindow(const WindowSpec& spec) {
     auto* native = new NativeWindow;
     native->window = window;
     native->owner = spec.owner;
+    ++State().live;
     SDL_SetWindowData(window, "ziru", native);
-    AllWindows().push_back(window);
+    State().windows.push_back(window);
     SetLegacyName(window, spec.title);
     if (spec.fullscreen) EnterFullScreen(native);
     return native;
@@ -280,9 +196,10 @@ NativeWindow* CreateNativeWindow(const WindowSpec& spec) {
 
 void DestroyNativeWindow(NativeWindow* window) {
     if (window == nullptr) return;
-    std::erase(AllWindows(), window->window);
+    std::erase(State().windows, window->window);
     SDL_DestroyWindow(window->window);
     delete window;
+    --State().live;
 }
 
 void ShowNativeWindow(NativeWindow* window, bool show) {
@@ -359,6 +276,13 @@ bool PresentPixels(NativeWindow* window, const std::uint8_t* pixels, int width, 
     return blitted && SDL_UpdateWindowSurface(window->window) == 0;
 }
 
+bool ReadPresented(NativeWindow* window, int width, int height,
+                   std::vector<std::uint32_t>* pixels) {
+    // Only an X server keeps the picture apart from GL's buffers.
+    return window != nullptr && IsX11() &&
+           x11::ReadWindowPixels(window->window, width, height, pixels);
+}
+
 bool FrameExtents(NativeWindow* window, RECT* extents) {
     if (window == nullptr || !IsX11() || x11::ManagerOf(window->window) == x11::Manager::Bare) {
         return false;
@@ -379,161 +303,10 @@ SDL_Window* SdlWindow(NativeWindow* window) {
     return window ? window->window : nullptr;
 }
 
-// ===== Input ===============================================================
-
-namespace {
-
-// The image depth of the screen in bits per pixel, as the original
-// platform counts it: 32 for the usual 24-bit colour in 4 bytes.
-int ScreenBitsPerPixel() {
-    SDL_DisplayMode mode;
-    if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return 32;
-    return 8 * SDL_BYTESPERPIXEL(mode.format);
-}
-
-// A new size of the screen, which SDL itself does not notice, reported to
-// the core.
-void ReportScreenChange() {
-    int width = 0;
-    int height = 0;
-    if (x11::ScreenResized(&width, &height))
-        input::DisplayChanged(width, height, ScreenBitsPerPixel());
-}
-
-}  // namespace
-
-// A frame that may have changed: the core reads it again, and places the
-// window anew if it did.
-void ReportFrameEvent(const SDL_SysWMmsg& msg) {
-    for (SDL_Window* window : AllWindows()) {
-        if (!x11::ChangesFrame(window, msg)) continue;
-        auto* native = static_cast<NativeWindow*>(SDL_GetWindowData(window, "ziru"));
-        if (native == nullptr) continue;
-        input::FrameChanged(native->owner);
-    }
-}
-
-void PumpEvents() {
-    ReportScreenChange();
-    SDL_Event e;
-    bool closed = false;
-    while (SDL_PollEvent(&e)) {
-        switch (e.type) {
-            case SDL_SYSWMEVENT:
-                if (e.syswm.msg != nullptr) ReportFrameEvent(*e.syswm.msg);
-                break;
-            case SDL_QUIT:
-                // The last window's close box also ends in SDL_QUIT: asked once.
-                if (!closed) input::QuitRequested();
-                break;
-            case SDL_WINDOWEVENT:
-                ReportWindowEvent(e.window, &closed);
-                break;
-            case SDL_MOUSEMOTION:
-                if (HWND owner = OwnerOf(e.motion.windowID)) {
-                    input::MouseMoved(owner, e.motion.x, e.motion.y);
-                }
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP:
-                ReportButton(e.button);
-                break;
-            case SDL_KEYDOWN:
-            case SDL_KEYUP:
-                ReportKey(e.key);
-                break;
-            default:
-                break;
-        }
-    }
-}
-
-void WaitEvents(int ms) {
-    SDL_WaitEventTimeout(nullptr, ms);
-}
-
-void CaptureMouse(bool on) {
-    if (VideoStarted()) SDL_CaptureMouse(on ? SDL_TRUE : SDL_FALSE);
-}
-
-bool WarpMouse(int x, int y) {
-    return VideoStarted() && SDL_WarpMouseGlobal(x, y) == 0;
-}
-
-bool GlobalMouse(int* x, int* y) {
-    // The offscreen driver has no pointer: the core's own position counts.
-    if (!VideoStarted() || DriverName() == "offscreen") return false;
-    SDL_GetGlobalMouseState(x, y);
-    return true;
-}
-
-// ===== Cursors =============================================================
-
-NativeCursor* CreateSystemCursor(std::uint32_t id) {
-    SDL_SystemCursor shape = SDL_SYSTEM_CURSOR_ARROW;
-    switch (id) {
-        case IDC_IBEAM:
-            shape = SDL_SYSTEM_CURSOR_IBEAM;
-            break;
-        case IDC_WAIT:
-            shape = SDL_SYSTEM_CURSOR_WAIT;
-            break;
-        case IDC_CROSS:
-            shape = SDL_SYSTEM_CURSOR_CROSSHAIR;
-            break;
-        case IDC_SIZE:
-        case IDC_SIZEALL:
-            shape = SDL_SYSTEM_CURSOR_SIZEALL;
-            break;
-        case IDC_SIZENWSE:
-            shape = SDL_SYSTEM_CURSOR_SIZENWSE;
-            break;
-        case IDC_SIZENESW:
-            shape = SDL_SYSTEM_CURSOR_SIZENESW;
-            break;
-        case IDC_SIZEWE:
-            shape = SDL_SYSTEM_CURSOR_SIZEWE;
-            break;
-        case IDC_SIZENS:
-            shape = SDL_SYSTEM_CURSOR_SIZENS;
-            break;
-        case IDC_NO:
-            shape = SDL_SYSTEM_CURSOR_NO;
-            break;
-        case IDC_HAND:
-            shape = SDL_SYSTEM_CURSOR_HAND;
-            break;
-        case IDC_APPSTARTING:
-            shape = SDL_SYSTEM_CURSOR_WAITARROW;
-            break;
-        // No up-arrow or help shape in SDL: the arrow is closest.
-        default:
-            shape = SDL_SYSTEM_CURSOR_ARROW;
-            break;
-    }
-    SDL_Cursor* cursor = SDL_CreateSystemCursor(shape);
-    return cursor != nullptr ? new NativeCursor{cursor} : nullptr;
-}
-
-NativeCursor* CreateColorCursor(const std::uint32_t* pixels, int width, int height, int hotX,
-                                int hotY) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint32_t*>(pixels), width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888);
-    if (surface == nullptr) return nullptr;
-    SDL_Cursor* cursor = SDL_CreateColorCursor(surface, hotX, hotY);
-    SDL_FreeSurface(surface);
-    return cursor != nullptr ? new NativeCursor{cursor} : nullptr;
-}
-
-void ShowCursorShape(NativeCursor* cursor) {
-    if (cursor != nullptr) SDL_SetCursor(cursor->cursor);
-}
-
 void AddVideo(backend::Backend& table) {
     table.ensureVideo = EnsureVideo;
     table.videoStarted = VideoStarted;
     table.showsWindows = ShowsWindows;
-    table.driverName = DriverName;
     table.screenSize = ScreenSize;
     table.createNativeWindow = CreateNativeWindow;
     table.destroyNativeWindow = DestroyNativeWindow;
@@ -542,15 +315,8 @@ void AddVideo(backend::Backend& table) {
     table.setNativeTitle = SetNativeTitle;
     table.frameExtents = FrameExtents;
     table.setNativeIcon = SetNativeIcon;
+    table.readPresented = ReadPresented;
     table.presentPixels = PresentPixels;
-    table.pumpEvents = PumpEvents;
-    table.waitEvents = WaitEvents;
-    table.captureMouse = CaptureMouse;
-    table.warpMouse = WarpMouse;
-    table.globalMouse = GlobalMouse;
-    table.createSystemCursor = CreateSystemCursor;
-    table.createColorCursor = CreateColorCursor;
-    table.showCursorShape = ShowCursorShape;
 }
 
 }  // namespace ziru::platform::sdl

@@ -2,11 +2,12 @@
 // connection: whether a window manager runs and of which kind, the frame it
 // draws around a window (asked before mapping, so the window can be placed
 // right the first time; measured in the X tree where the manager publishes
-// nothing), placing the frame's corner, the legacy Latin-1 window name, and an
-// error handler that reports X protocol errors instead of ending the
-// process (Xlib's default handler exits, before the program's own message
-// about a missing GL could appear). On a connection of its own: the
-// screen's size as it changes.
+// nothing), placing the frame's corner, the legacy Latin-1 window name, the
+// picture a window shows (the one presented last, which GL's front buffer
+// does not give back on every driver), and an error handler that reports X
+// protocol errors instead of ending the process (Xlib's default handler
+// exits, before the program's own message about a missing GL could
+// appear). On a connection of its own: the screen's size as it changes.
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
@@ -22,6 +23,25 @@
 namespace ziru::platform::sdl::x11 {
 
 namespace {
+
+// What this file keeps, with the backend's reset: the connection of the
+// layer's own that watches the screen (SDL's cannot be listened to: SDL
+// takes its events and drops those of windows it does not know, the root
+// among them) and the last size it saw; the note the redirection probe's
+// error handler makes; the classic manager's presence, once probed.
+struct X11State {
+    Display* watch = nullptr;
+    int screenWidth = 0;
+    int screenHeight = 0;
+    bool redirectRefused = false;
+    bool managerProbed = false;
+    bool classic = false;
+};
+
+X11State& State() {
+    static X11State state;
+    return state;
+}
 
 struct Handles {
     Display* display = nullptr;
@@ -96,9 +116,8 @@ bool NamesItself(Display* display) {
            self == check;
 }
 
-bool redirectRefused = false;
 int NoteRedirectRefused(Display*, XErrorEvent* error) {
-    if (error->error_code == BadAccess) redirectRefused = true;
+    if (error->error_code == BadAccess) State().redirectRefused = true;
     return 0;
 }
 
@@ -113,7 +132,7 @@ bool RedirectHeld(Display* display) {
     XGrabServer(display);
     XSync(display, False);
     auto* previous = XSetErrorHandler(NoteRedirectRefused);
-    redirectRefused = false;
+    State().redirectRefused = false;
     XSelectInput(display, root, attributes.your_event_mask | SubstructureRedirectMask);
     XSync(display, False);
     XSelectInput(display, root, attributes.your_event_mask);
@@ -121,7 +140,7 @@ bool RedirectHeld(Display* display) {
     XSetErrorHandler(previous);
     XUngrabServer(display);
     XSync(display, False);
-    return redirectRefused;
+    return State().redirectRefused;
 }
 
 // The top-level ancestor of WINDOW: the manager's frame window, or WINDOW
@@ -190,8 +209,12 @@ Manager ManagerOf(SDL_Window* window) {
     if (NamesItself(h.display)) return Manager::Ewmh;
     // The probe grabs the server: asked once (a manager that starts later
     // is not seen).
-    static const bool classic = RedirectHeld(h.display);
-    return classic ? Manager::Classic : Manager::Bare;
+    X11State& state = State();
+    if (!state.managerProbed) {
+        state.classic = RedirectHeld(h.display);
+        state.managerProbed = true;
+    }
+    return state.classic ? Manager::Classic : Manager::Bare;
 }
 
 bool ManagerSupports(SDL_Window* window, const char* atom) {
@@ -299,26 +322,9 @@ void SetLegacyName(SDL_Window* window, const std::string& latin1) {
 
 // ===== The screen's size ===================================================
 
-namespace {
-
-// SDL's connection cannot be listened to: SDL takes its events and drops
-// those of windows it does not know, the root among them.
-struct ScreenWatch {
-    Display* display = nullptr;
-    int width = 0;
-    int height = 0;
-};
-
-ScreenWatch& Watch() {
-    static ScreenWatch watch;
-    return watch;
-}
-
-}  // namespace
-
 bool WatchScreen() {
-    ScreenWatch& watch = Watch();
-    if (watch.display != nullptr) return true;
+    X11State& state = State();
+    if (state.watch != nullptr) return true;
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) return false;
     const ::Window root = DefaultRootWindow(display);
@@ -330,32 +336,106 @@ bool WatchScreen() {
     // The root's ConfigureNotify carries each new size of the screen.
     XSelectInput(display, root, StructureNotifyMask);
     XFlush(display);
-    watch = ScreenWatch{display, attributes.width, attributes.height};
+    state.watch = display;
+    state.screenWidth = attributes.width;
+    state.screenHeight = attributes.height;
     return true;
 }
 
 bool ScreenResized(int* width, int* height) {
-    ScreenWatch& watch = Watch();
-    if (watch.display == nullptr) return false;
+    X11State& state = State();
+    if (state.watch == nullptr) return false;
     bool resized = false;
     // XPending reads what has arrived and never waits.
-    while (XPending(watch.display) > 0) {
+    while (XPending(state.watch) > 0) {
         XEvent event;
-        XNextEvent(watch.display, &event);
+        XNextEvent(state.watch, &event);
         if (event.type != ConfigureNotify ||
-            event.xconfigure.window != DefaultRootWindow(watch.display))
+            event.xconfigure.window != DefaultRootWindow(state.watch))
             continue;
-        if (event.xconfigure.width == watch.width && event.xconfigure.height == watch.height)
+        if (event.xconfigure.width == state.screenWidth &&
+            event.xconfigure.height == state.screenHeight)
             continue;
-        watch.width = event.xconfigure.width;
-        watch.height = event.xconfigure.height;
+        state.screenWidth = event.xconfigure.width;
+        state.screenHeight = event.xconfigure.height;
         resized = true;
     }
     if (resized) {
-        *width = watch.width;
-        *height = watch.height;
+        *width = state.screenWidth;
+        *height = state.screenHeight;
     }
     return resized;
+}
+
+void Reset() {
+    X11State& state = State();
+    if (state.watch != nullptr) XCloseDisplay(state.watch);
+    state = X11State{};
+}
+
+}  // namespace ziru::platform::sdl::x11
+
+namespace ziru::platform::sdl::x11 {
+
+namespace {
+
+// The position and width of a colour mask: 0x00FF0000 is 16 and 8.
+struct Channel {
+    int shift = 0;
+    int bits = 0;
+};
+
+Channel ChannelOf(unsigned long mask) {
+    Channel c;
+    if (mask == 0) return c;
+    while (!(mask & 1)) {
+        mask >>= 1;
+        ++c.shift;
+    }
+    while (mask & 1) {
+        mask >>= 1;
+        ++c.bits;
+    }
+    return c;
+}
+
+std::uint32_t Component(unsigned long pixel, Channel c) {
+    if (c.bits == 0) return 0;
+    const unsigned long value = (pixel >> c.shift) & ((1ul << c.bits) - 1);
+    return c.bits >= 8 ? static_cast<std::uint32_t>(value >> (c.bits - 8))
+                       : static_cast<std::uint32_t>(value * 255 / ((1ul << c.bits) - 1));
+}
+
+}  // namespace
+
+bool ReadWindowPixels(SDL_Window* window, int width, int height,
+                      std::vector<std::uint32_t>* pixels) {
+    const Handles h = HandlesOf(window);
+    if (h.display == nullptr || width <= 0 || height <= 0) return false;
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(h.display, h.window, &attributes) ||
+        attributes.map_state != IsViewable ||
+        (attributes.visual->c_class != TrueColor && attributes.visual->c_class != DirectColor) ||
+        attributes.width < width || attributes.height < height) {
+        return false;
+    }
+    XImage* image = XGetImage(h.display, h.window, 0, 0, static_cast<unsigned>(width),
+                              static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    if (image == nullptr) return false;
+    const Channel red = ChannelOf(image->red_mask);
+    const Channel green = ChannelOf(image->green_mask);
+    const Channel blue = ChannelOf(image->blue_mask);
+    pixels->resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const unsigned long p = XGetPixel(image, x, y);
+            (*pixels)[static_cast<std::size_t>(y) * width + x] =
+                0xFF000000u | (Component(p, red) << 16) | (Component(p, green) << 8) |
+                Component(p, blue);
+        }
+    }
+    XDestroyImage(image);
+    return true;
 }
 
 }  // namespace ziru::platform::sdl::x11

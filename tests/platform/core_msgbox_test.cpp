@@ -11,6 +11,7 @@
 
 #include "platform/core/input.h"
 #include "platform/core/internal.h"
+#include "platform/core/msgbox.h"
 #include "platform/core/testing.h"
 #include "platform/win.h"
 #include "tests/platform/core_support.h"
@@ -144,6 +145,34 @@ TEST_F(OwnBox, LabelsFollowTheLocaleNameWithoutTheLocaleInstalled) {
     EXPECT_EQ(labels, (std::vector<std::string>{"OK", "Abbrechen"}));
 }
 
+TEST(MessageBoxLabels, FollowTheLocaleNameAndFallBackToEnglish) {
+    // Windows-1252 bytes with '&' before the mnemonic; only the locale's
+    // name counts.
+    struct Case {
+        const char* locale;
+        const char* yes;
+        const char* no;
+        const char* cancel;
+    };
+    const Case cases[] = {
+        {"it_IT.UTF-8", "&S\xEC", "&No", "Annulla"},
+        {"it_CH", "&S\xEC", "&No", "Annulla"},
+        {"de_DE.UTF-8", "&Ja", "&Nein", "Abbrechen"},
+        {"fr_FR.UTF-8", "&Oui", "&Non", "Annuler"},
+        {"es_ES.UTF-8", "&S\xED", "&No", "Cancelar"},
+        {"en_GB.UTF-8", "&Yes", "&No", "Cancel"},
+        {"C", "&Yes", "&No", "Cancel"},
+        {"pt_BR.UTF-8", "&Yes", "&No", "Cancel"},
+        {nullptr, "&Yes", "&No", "Cancel"},
+    };
+    for (const Case& c : cases) {
+        const detail::BoxLabels& labels = detail::LabelsForLocale(c.locale);
+        EXPECT_STREQ(labels.yes, c.yes) << (c.locale ? c.locale : "none");
+        EXPECT_STREQ(labels.no, c.no) << (c.locale ? c.locale : "none");
+        EXPECT_STREQ(labels.cancel, c.cancel) << (c.locale ? c.locale : "none");
+    }
+}
+
 TEST_F(OwnBox, PaintsTextIconAndButtonsOnItsSurface) {
     // The question icon's blue, the white field, the grey band and dark
     // text all show on the box's pixels.
@@ -151,7 +180,7 @@ TEST_F(OwnBox, PaintsTextIconAndButtonsOnItsSurface) {
     RunBox(MB_YESNO | MB_ICONQUESTION,
            {Idle(), Idle(), Idle(), Idle(), Idle(),
             [&](HWND box) {
-                const detail::ChildSurface* s = detail::FindChildSurface(box);
+                const detail::Surface* s = detail::FindSoftwareClient(box);
                 ASSERT_NE(s, nullptr);
                 for (std::size_t i = 0; i + 3 < s->pixels.size(); i += 4) {
                     const int b = s->pixels[i], g = s->pixels[i + 1], r = s->pixels[i + 2];

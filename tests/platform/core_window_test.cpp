@@ -165,7 +165,15 @@ TEST(CoreWindow, ScreenSizeComesFromTheDesktopMode) {
     EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1024);
     EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 768);
     EXPECT_TRUE(GetModuleHandleA(nullptr));
-    EXPECT_EQ(StartupShowCommand(), SW_SHOWDEFAULT);
+}
+
+TEST(CoreWindow, TheStartupShowCommandShowsAWindow) {
+    const HWND w = MakeTop(WS_POPUP, 0, 0, 10, 10);
+    EXPECT_FALSE(IsWindowVisible(w));
+    ShowWindow(w, StartupShowCommand());
+    EXPECT_TRUE(IsWindowVisible(w));
+    EXPECT_EQ(GetForegroundWindow(), w);
+    DestroyWindow(w);
 }
 
 // The screen changes size (as a backend reports a RandR change): the
