@@ -133,6 +133,26 @@ TEST(NullBackend, APopUpIsPresentedOverTheWindowsSurfacesAndGoesWithTheMenu) {
     DestroyWindow(w);
 }
 
+TEST(NullBackend, AMessageBoxIsPresentedAsItPaintsItself) {
+    // A box answered through its loop hook: its picture is the one it
+    // painted in software: the white field above the text, the grey band
+    // along the bottom edge.
+    null::NativeState shown;
+    int turn = 0;
+    SetMessageBoxLoopHook([&](HWND box) {
+        if (++turn == 5) shown = null::StateOf(box);
+        if (turn == 6) input::Key(box, VK_RETURN, true);
+    });
+    EXPECT_EQ(MessageBoxA(HWND(), "Settare lo schermo intero?  ", "Video!", MB_YESNO), IDYES);
+    SetMessageBoxLoopHook(nullptr);
+    ASSERT_TRUE(shown.ok);
+    ASSERT_EQ(shown.presented.size(), static_cast<std::size_t>(shown.width) * shown.height);
+    for (int x = 0; x < shown.width; ++x) {
+        ASSERT_EQ(At(shown, x, 2), 0xFFFFFFFFu) << "the white field at " << x;
+        ASSERT_EQ(At(shown, x, shown.height - 2), kGrey) << "the band at " << x;
+    }
+}
+
 TEST(NullBackend, TakingAMessageAFramePumpsOnce) {
     const HWND w = MakeTop(kFramed, 0, 0, 100, 100);
     Drain();
