@@ -14,7 +14,7 @@ ziru_install_deps() {
         openbox twm i3-wm
         # the screen-size tests' RandR helper; the file benchmark's time(1)
         libxrandr-dev time
-        # run-demo.sh --xvfb (its screenshot) and cpack -G DEB
+        # screenshots (run-demo.sh --xvfb, the desktop tests) and cpack -G DEB
         imagemagick dpkg-dev file
     )
     local missing=()

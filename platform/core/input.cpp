@@ -286,6 +286,10 @@ void FrameChanged(HWND top) {
     detail::FrameChanged(top);
 }
 
+void NativeAreaChanged(HWND top, const RECT& area) {
+    detail::NativeAreaChanged(top, area);
+}
+
 HWND DefaultTarget() {
     if (State().focus && IsWindow(State().focus)) return State().focus;
     HWND first;

@@ -81,7 +81,8 @@ void ClientAreaChanged(Window& window, const RECT& before);
 void FrameChanged(HWND top);
 // The window manager gave TOP's native window the area NATIVE (screen
 // coordinates) instead of the one asked for (a tiling manager's tile):
-// the outer rectangle becomes what that area and the frame make.
+// the outer rectangle becomes what that area and the frame make, and the
+// native window is left where the manager put it.
 void NativeAreaChanged(HWND top, const RECT& native);
 // Keeps PARENT's status bars along the bottom of its client area after it
 // changed size.

@@ -286,6 +286,22 @@ void FrameChanged(HWND top) {
     if (Window* w = FindWindow(top); w != nullptr && !w->parent) AdoptManagerFrame(*w);
 }
 
+void NativeAreaChanged(HWND top, const RECT& native) {
+    Window* w = FindWindow(top);
+    if (w == nullptr || w->parent) return;
+    const RECT now = NativeScreenRect(*w);
+    if (SameRect(now, native)) return;
+    // The outer rectangle keeps its distances to the native area: the
+    // frame in use, and the menu bar inside.
+    const RECT before = ClientScreenRect(*w);
+    const RECT& outer = w->rect;
+    w->rect =
+        RECT{native.left - (now.left - outer.left), native.top - (now.top - outer.top),
+             native.right + (outer.right - now.right), native.bottom + (outer.bottom - now.bottom)};
+    InvalidateRect(w->handle, nullptr, TRUE);
+    ClientAreaChanged(*w, before);
+}
+
 void ForgetDCs(Window& window) {
     for (HDC dc : window.dcs) FreeDC(dc);
     window.dcs.clear();

@@ -4,6 +4,10 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "platform/base/rect.h"
 #include "platform/core/input.h"
 #include "platform/sdl/internal.h"
 #include "platform/sdl/x11.h"
@@ -84,18 +88,50 @@ void ReportScreenChange() {
         input::DisplayChanged(width, height, ScreenBitsPerPixel());
 }
 
-}  // namespace
+// The manager put NATIVE's window elsewhere than asked, with another size
+// (a tiling manager's tile), or anywhere at all once it did so: the window
+// takes that place. A window that covers the screen by its own means is
+// left out (its area is the screen's).
+void ReportManagerPlace(NativeWindow* native, const SDL_SysWMmsg& msg) {
+    SDL_Window* window = native->window;
+    if ((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) || native->overrideRedirect ||
+        !x11::ConfiguredSince(window, msg, native->askedSerial)) {
+        return;
+    }
+    RECT area;
+    if (!x11::ClientArea(window, &area)) return;
+    const RECT& asked = native->asked;
+    const bool resized = detail::Width(area) != detail::Width(asked) ||
+                         detail::Height(area) != detail::Height(asked);
+    const bool moved = area.left != asked.left || area.top != asked.top;
+    if (!resized && !(native->managerPlaces && moved)) return;
+    native->managerPlaces = true;
+    native->asked = area;
+    input::NativeAreaChanged(native->owner, area);
+}
 
-// A frame that may have changed: the core reads it again, and places the
-// window anew if it did.
+bool Alive(SDL_Window* window) {
+    const std::vector<SDL_Window*>& all = State().windows;
+    return std::find(all.begin(), all.end(), window) != all.end();
+}
+
+// A place or frame that may have changed: first where the manager put the
+// window, then the core reads the frame again and places the window anew
+// where it changed. A procedure that hears of its window's new size may
+// destroy windows meanwhile.
 void ReportFrameEvent(const SDL_SysWMmsg& msg) {
-    for (SDL_Window* window : State().windows) {
-        if (!x11::ChangesFrame(window, msg)) continue;
+    const std::vector<SDL_Window*> windows = State().windows;
+    for (SDL_Window* window : windows) {
+        if (!Alive(window)) continue;
         auto* native = static_cast<NativeWindow*>(SDL_GetWindowData(window, "ziru"));
         if (native == nullptr) continue;
-        input::FrameChanged(native->owner);
+        const HWND owner = native->owner;
+        ReportManagerPlace(native, msg);
+        if (Alive(window) && x11::ChangesFrame(window, msg)) input::FrameChanged(owner);
     }
 }
+
+}  // namespace
 
 void PumpEvents() {
     ReportScreenChange();

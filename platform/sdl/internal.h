@@ -25,6 +25,14 @@ struct NativeWindow {
     // Full screen past a manager that would frame it: the keyboard and the
     // pointer are taken while the window has the focus.
     bool overrideRedirect = false;
+    // The area last asked for (screen coordinates) and the serial of the
+    // request that asked: a configuration the manager makes after it with
+    // another size overrides the request (a tiling manager's tile). Once
+    // one did, the manager places the window, and each new place of it is
+    // the window's.
+    RECT asked;
+    unsigned long askedSerial = 0;
+    bool managerPlaces = false;
 };
 
 struct NativeCursor {

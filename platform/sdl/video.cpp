@@ -186,6 +186,8 @@ NativeWindow* CreateNativeWindow(const WindowSpec& spec) {
     auto* native = new NativeWindow;
     native->window = window;
     native->owner = spec.owner;
+    native->asked = RECT{spec.x, spec.y, spec.x + spec.width, spec.y + spec.height};
+    native->askedSerial = x11::NextRequestSerial(window);
     ++State().live;
     SDL_SetWindowData(window, "ziru", native);
     State().windows.push_back(window);
@@ -241,6 +243,8 @@ void PlaceFrameCorner(NativeWindow* window, POINT corner) {
 
 void PlaceNativeWindow(NativeWindow* window, int x, int y, int width, int height) {
     if (SDL_GetWindowFlags(window->window) & SDL_WINDOW_FULLSCREEN) return;
+    window->asked = RECT{x, y, x + width, y + height};
+    window->askedSerial = x11::NextRequestSerial(window->window);
     SDL_SetWindowSize(window->window, width, height);
     if (window->managed) {
         PlaceFrameCorner(window, POINT{x - window->extents.left, y - window->extents.top});

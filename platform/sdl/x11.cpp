@@ -311,6 +311,34 @@ bool ChangesFrame(SDL_Window* window, const SDL_SysWMmsg& msg) {
     }
 }
 
+unsigned long NextRequestSerial(SDL_Window* window) {
+    const Handles h = HandlesOf(window);
+    return h.display != nullptr ? NextRequest(h.display) : 0;
+}
+
+bool ConfiguredSince(SDL_Window* window, const SDL_SysWMmsg& msg, unsigned long since) {
+    const Handles h = HandlesOf(window);
+    if (h.display == nullptr || msg.subsystem != SDL_SYSWM_X11) return false;
+    const XEvent& e = msg.msg.x11.event;
+    // Serials count on: an event whose serial is below SINCE came before
+    // that request was made.
+    return e.type == ConfigureNotify && e.xconfigure.window == h.window &&
+           static_cast<long>(e.xconfigure.serial - since) >= 0;
+}
+
+bool ClientArea(SDL_Window* window, RECT* area) {
+    const Handles h = HandlesOf(window);
+    XWindowAttributes attributes;
+    if (h.display == nullptr || !XGetWindowAttributes(h.display, h.window, &attributes)) {
+        return false;
+    }
+    int x = 0, y = 0;
+    ::Window child = 0;
+    XTranslateCoordinates(h.display, h.window, DefaultRootWindow(h.display), 0, 0, &x, &y, &child);
+    *area = RECT{x, y, x + attributes.width, y + attributes.height};
+    return true;
+}
+
 void SetLegacyName(SDL_Window* window, const std::string& latin1) {
     const Handles h = HandlesOf(window);
     if (h.display == nullptr) return;

@@ -56,6 +56,19 @@ void MoveClientTo(SDL_Window* window, int x, int y);
 // its _NET_FRAME_EXTENTS property, a reparenting, a move or resize.
 bool ChangesFrame(SDL_Window* window, const SDL_SysWMmsg& msg);
 
+// ===== Where the manager puts a window ====================================
+
+// The serial of the next request on WINDOW's connection: the events that
+// come of a request made after this call carry it or a later one.
+unsigned long NextRequestSerial(SDL_Window* window);
+// Whether the X event is a ConfigureNotify about WINDOW itself sent after
+// the request of serial SINCE: the manager (or the server) has placed the
+// window since, in answer to that request or on its own.
+bool ConfiguredSince(SDL_Window* window, const SDL_SysWMmsg& msg, unsigned long since);
+// Where WINDOW's client area is now, in screen coordinates (asked of the
+// server, so it is up to date with every request it has carried out).
+bool ClientArea(SDL_Window* window, RECT* area);
+
 // WM_NAME as a Latin-1 STRING, for tools that read only the legacy name.
 void SetLegacyName(SDL_Window* window, const std::string& latin1);
 // What the X server shows in WINDOW's top-left WIDTH x HEIGHT: ARGB, top

@@ -63,10 +63,12 @@ start_openbox() {
     wait_for 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' 100
 }
 
-# start_manager bare|openbox|twm|i3: the window manager of a test, its
-# process id left in WM_PID. twm names itself nowhere (no EWMH): it is given
-# a moment and must still run. i3 runs with a configuration of its own (no
-# bar, no key bindings), in which it floats fixed-size windows.
+# start_manager bare|openbox|twm|i3|i3-tiled: the window manager of a test,
+# its process id left in WM_PID. twm names itself nowhere (no EWMH): it is
+# given a moment and must still run. i3 runs with a configuration of its own
+# (no bar, no key bindings), in which it floats fixed-size windows; as
+# i3-tiled it tiles every normal window whatever its size hints (dialogs,
+# such as a message box, still float).
 start_manager() {
     case $1 in
         bare) return 0 ;;
@@ -77,9 +79,11 @@ start_manager() {
             sleep 1
             kill -0 "$WM_PID" 2>/dev/null
             ;;
-        i3)
+        i3 | i3-tiled)
             I3_CONFIG=$(mktemp)
             printf '# i3 config file (v4)\nfont pango:DejaVu Sans Mono 8\n' >"$I3_CONFIG"
+            [ "$1" = i3 ] ||
+                echo 'for_window [window_type="normal"] floating disable' >>"$I3_CONFIG"
             i3 -c "$I3_CONFIG" >/dev/null 2>&1 &
             WM_PID=$!
             wait_for 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' 100
