@@ -19,7 +19,8 @@ set(layers
     "lib/render:9"
     "lib/effects:10"
     "lib/effects/flame:11"
-    "app:12")
+    "app:12"
+    "platform/win32:13")
 
 # Headers private to their own folder, whatever the layers: the core's
 # inner parts (the layers above read platform/core/window_records.h), GL's

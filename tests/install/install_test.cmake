@@ -20,12 +20,16 @@ set(lib ${ZIRU_LIBDIR})
 foreach(file ${inc}/window/window.h ${inc}/platform/win.h ${inc}/effects/flame/flame.h
              ${inc}/texture/tga_texture.h ${lib}/cmake/ziru/ziruConfig.cmake
              ${lib}/cmake/ziru/ziruConfigVersion.cmake ${lib}/cmake/ziru/ziruTargets.cmake
-             ${lib}/pkgconfig/ziru.pc)
+             ${lib}/pkgconfig/ziru.pc ${inc}/win32/windows.h ${lib}/pkgconfig/ziru-win32.pc)
     if(NOT EXISTS ${prefix}/${file})
         message(FATAL_ERROR "not installed: ${file}")
     endif()
 endforeach()
 # Static libraries, or shared ones with their development links.
+# The Win32 entry is a static library in either build.
+if(NOT EXISTS ${prefix}/${lib}/libziru_win32.a)
+    message(FATAL_ERROR "not installed: ${lib}/libziru_win32.a")
+endif()
 foreach(name platform platform_base platform_gdi platform_core platform_gl platform_sdl runtime window
              render texture effects flame buttons)
     if(ZIRU_SHARED)
@@ -113,6 +117,36 @@ foreach(program ${host}/build/host_flame ${host}/host_flame_pc)
         endif()
     endforeach()
 endforeach()
+# ===== A program for the original platform ==================================
+# A WinMain program built as such programs are: ziru::win32 with
+# find_package, then $(pkg-config --cflags --libs ziru-win32). Each hands
+# its command line back and ends with WinMain's result.
+set(classic ${ZIRU_WORK_DIR}/classic)
+file(WRITE ${classic}/CMakeLists.txt "
+cmake_minimum_required(VERSION 3.25)
+project(classic LANGUAGES CXX)
+find_package(ziru 0.1 REQUIRED)
+add_executable(probe ${ZIRU_SOURCE_DIR}/tests/win32/entry_probe.cpp)
+target_link_libraries(probe PRIVATE ziru::win32)
+")
+run(${CMAKE_COMMAND} -S ${classic} -B ${classic}/build -G ${ZIRU_GENERATOR}
+    -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_CXX_COMPILER=${ZIRU_CXX_COMPILER}
+    "-DCMAKE_CXX_FLAGS=${flags}" "-DCMAKE_EXE_LINKER_FLAGS=${flags}")
+run(${CMAKE_COMMAND} --build ${classic}/build)
+run(${PKG_CONFIG} --cflags --libs ziru-win32)
+string(STRIP "${RUN_OUTPUT}" win32_flags)
+separate_arguments(win32_flags UNIX_COMMAND "${win32_flags}")
+run(${ZIRU_CXX_COMPILER} ${san_flags} ${ZIRU_SOURCE_DIR}/tests/win32/entry_probe.cpp
+    -o ${classic}/probe_pc ${win32_flags} ${rpath})
+foreach(program ${classic}/build/probe ${classic}/probe_pc)
+    execute_process(COMMAND ${program} one "two words"
+        RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+    # WinMain returns the length of its command line: 15 characters.
+    if(NOT rc EQUAL 15 OR NOT out MATCHES "line \\[one \"two words\"\\]")
+        message(FATAL_ERROR "${program} ended with ${rc}\n${out}\n${err}")
+    endif()
+endforeach()
+
 # ===== The first program of docs/library.md, as written there =================
 # Each file follows its marker "<!-- first-program: NAME -->" in a fenced
 # block. It is built as the page says and run in the installed texture
