@@ -9,10 +9,12 @@ ziru_install_deps() {
         libpixman-1-dev libpng-dev libstb-dev
         libfreetype-dev libfontconfig-dev fonts-dejavu-core
         libgtest-dev libgmock-dev clang-format
-        xvfb xfonts-base xdotool x11-utils openbox libx11-dev
+        xvfb xfonts-base xdotool x11-utils libx11-dev libxtst-dev
+        # the window managers the desktop tests run under
+        openbox twm i3-wm
         # the screen-size tests' RandR helper; the file benchmark's time(1)
         libxrandr-dev time
-        # run-demo.sh --xvfb (its screenshot) and cpack -G DEB
+        # screenshots (run-demo.sh --xvfb, the desktop tests) and cpack -G DEB
         imagemagick dpkg-dev file
     )
     local missing=()

@@ -291,6 +291,14 @@ void Exposed(HWND top) {
     InvalidateRect(top, nullptr, FALSE);
 }
 
+void FrameChanged(HWND top) {
+    detail::FrameChanged(top);
+}
+
+void NativeAreaChanged(HWND top, const RECT& area) {
+    detail::NativeAreaChanged(top, area);
+}
+
 HWND DefaultTarget() {
     if (const HWND active = GetActiveWindow(); active && IsWindow(active)) return active;
     HWND first;
