@@ -83,8 +83,9 @@ inline constexpr DWORD WS_TILEDWINDOW = WS_OVERLAPPEDWINDOW;
 inline constexpr DWORD WS_POPUPWINDOW = WS_POPUP | WS_BORDER | WS_SYSMENU;
 
 // Extended styles. The frame of a window is its style's (FrameOf) or the
-// window manager's; the edges these name draw nothing more, except a
-// dialog's frame. WS_EX_TOPMOST keeps a window above all others.
+// window manager's; the edges these name draw nothing more. A dialog's frame
+// (WS_EX_DLGMODALFRAME) tells the manager what the window is, and
+// WS_EX_TOPMOST keeps a window above all others.
 inline constexpr DWORD WS_EX_LEFT = 0x00000000;
 inline constexpr DWORD WS_EX_DLGMODALFRAME = 0x00000001;
 inline constexpr DWORD WS_EX_NOPARENTNOTIFY = 0x00000004;
