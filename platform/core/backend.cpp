@@ -26,6 +26,11 @@ constexpr backend::Backend kNoBackend{
     .videoStarted = [] { return false; },
     .showsWindows = [] { return false; },
     .screenSize = [](int*, int*) { return false; },
+    .screenFormat =
+        [](int* bits, int* rate) {
+            *bits = 32;
+            *rate = 0;
+        },
     .screenSaverTimeout = [] { return 0; },
     .allowScreenSaver = [](bool) {},
     .createNativeWindow = [](const backend::WindowSpec&) -> backend::NativeWindow* {

@@ -69,6 +69,10 @@ struct Backend {
     // a message box there would wait for an answer nobody can give).
     bool (*showsWindows)();
     bool (*screenSize)(int* width, int* height);
+    // The desktop's depth in bits per pixel, as the original platform counts
+    // it (32 for 24-bit colour in 4 bytes), and its refresh rate in hertz (0
+    // where the driver does not say).
+    void (*screenFormat)(int* bitsPerPixel, int* refreshRate);
     // Seconds of idleness after which the desktop starts its screen saver
     // (0: never), and whether it may: a program showing a picture keeps it
     // off unless it lets it start.

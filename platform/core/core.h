@@ -38,6 +38,34 @@ BOOL QueryPerformanceFrequency(LARGE_INTEGER* frequency);
 // slice; INFINITE: for good).
 void Sleep(DWORD ms);
 
+// ===== Display modes =======================================================
+//
+// The desktop's mode is never changed. A mode no larger than the desktop,
+// at 15, 16, 24 or 32 bits per pixel, is emulated for the program while in
+// force: GetSystemMetrics(SM_CXSCREEN, SM_CYSCREEN) give its size, a
+// caption-less window covering it is shown full screen with its picture
+// scaled to fill the desktop (aspect kept, black bars where it differs) and
+// the mouse scaled back into its coordinates. Every window is sent
+// WM_DISPLAYCHANGE when the mode changes; no window is moved.
+
+// Puts MODE in force (the fields dmFields names; the others stay), or with
+// MODE null the desktop's mode again. CDS_TEST only answers; CDS_FULLSCREEN
+// and CDS_RESET are accepted (every mode is temporary here). Answers
+// DISP_CHANGE_SUCCESSFUL, DISP_CHANGE_BADMODE (larger than the desktop, an
+// empty size, a palette or unknown depth), DISP_CHANGE_BADPARAM (dmSize
+// short of the display fields), DISP_CHANGE_BADFLAGS (unknown flags,
+// CDS_SET_PRIMARY, CDS_GLOBAL or CDS_NORESET without CDS_UPDATEREGISTRY),
+// DISP_CHANGE_NOTUPDATED (CDS_UPDATEREGISTRY: nothing is kept for later
+// sessions, nothing changes), DISP_CHANGE_FAILED (no display).
+LONG ChangeDisplaySettingsA(DEVMODEA* mode, DWORD flags);
+// Fills MODE (all of it) with mode MODENUMBER of DEVICE (null, empty or
+// "\\.\DISPLAY1"): 0, 1, ... the usual 640 x 480, 800 x 600 and
+// 1024 x 768 where smaller than the desktop, then the desktop's own, all at
+// the desktop's depth; ENUM_CURRENT_SETTINGS the mode in force,
+// ENUM_REGISTRY_SETTINGS the desktop's. FALSE past the last mode, for
+// another device and for a null MODE.
+BOOL EnumDisplaySettingsA(const char* device, DWORD modeNumber, DEVMODEA* mode);
+
 // ===== Window classes ======================================================
 
 ATOM RegisterClassA(const WNDCLASSA* wc);

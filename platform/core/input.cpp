@@ -108,11 +108,14 @@ void PostNonClient(HWND target, UINT message, LRESULT hit, POINT screen) {
     PostMessageA(target, message, hit, at);
 }
 
-// Backends report positions in the native window's coordinates.
+// Backends report positions in the native window's coordinates; a window
+// shown scaled has the desktop's, scaled back into its native area.
 POINT ToScreen(HWND top, int x, int y) {
     detail::Window* w = detail::FindWindow(top);
     if (w == nullptr) return POINT{x, y};
     const RECT native = detail::NativeScreenRect(*w);
+    RECT picture;
+    if (detail::ShownScaled(*w, &picture)) return detail::MapPoint(POINT{x, y}, picture, native);
     return POINT{native.left + x, native.top + y};
 }
 
@@ -340,7 +343,8 @@ UINT GetDoubleClickTime() {
 }
 
 BOOL SetCursorPos(int x, int y) {
-    backend::Get().warpMouse(x, y);
+    const POINT desktop = detail::ScreenToDesktop(POINT{x, y});
+    backend::Get().warpMouse(desktop.x, desktop.y);
     // The move is posted here, once: the warp's own motion event then finds
     // the pointer where it already is and adds nothing.
     const POINT screen{x, y};
@@ -363,7 +367,7 @@ BOOL GetCursorPos(POINT* point) {
     int x = 0;
     int y = 0;
     if (backend::Get().videoStarted() && backend::Get().globalMouse(&x, &y)) {
-        *point = POINT{x, y};
+        *point = detail::DesktopToScreen(POINT{x, y});
     } else {
         *point = State().cursor;
     }

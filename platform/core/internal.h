@@ -63,10 +63,24 @@ RECT FramedClientRect(const Window& window);
 LRESULT NonClientHitTest(const Window& window, POINT screen);
 // A caption-less top-level window whose outer rectangle is the screen.
 bool CoversScreen(const Window& window);
-// The screen's size as the core knows it: the backend's at first, the last
-// size reported through input::DisplayChanged after (display.cpp). False
-// while there is no video.
+// The screen's size as the program sees it: the display mode it set while
+// that is in force, else the desktop's.
 bool ScreenSize(int* width, int* height);
+// A display mode set by the program, emulated: the desktop's own is never
+// changed.
+struct DisplayMode {
+    bool emulated = false;
+    int width = 0;
+    int height = 0;
+    int bitsPerPixel = 0;
+};
+const DisplayMode& ModeInForce();
+// Puts MODE in force (no mode: the desktop's again); the native windows
+// follow and every window hears of it (WM_DISPLAYCHANGE).
+void SetModeInForce(const DisplayMode& mode);
+// The desktop's depth, as the original counts it (32 for 24-bit colour in
+// 4 bytes).
+int DesktopBitsPerPixel();
 // Gives a top-level window a new outer rectangle, the native window
 // following, and tells its procedure the new client size (WM_SIZE) when
 // it changed.
@@ -87,6 +101,9 @@ void NativeAreaChanged(HWND top, const RECT& native);
 // Keeps PARENT's status bars along the bottom of its client area after it
 // changed size.
 void KeepStatusBarsAtBottom(HWND parent);
+// The native window of a top-level window is placed again (after the
+// screen changed under it).
+void PlaceNativeAgain(Window& window);
 
 // ===== Child-window surfaces (surfaces.cpp) ================================
 

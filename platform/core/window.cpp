@@ -182,6 +182,17 @@ backend::WindowSpec SpecOf(const Window& w) {
     spec.decorated = (w.style & WS_CAPTION) == WS_CAPTION;
     spec.visible = w.nativeShown;
     spec.fullscreen = CoversScreen(w);
+    // Shown scaled: the native window takes the whole desktop, and the
+    // program's picture is scaled into it at each swap.
+    RECT picture;
+    int desktopWidth = 0;
+    int desktopHeight = 0;
+    if (ShownScaled(w, &picture) && DesktopSize(&desktopWidth, &desktopHeight)) {
+        spec.x = 0;
+        spec.y = 0;
+        spec.width = desktopWidth;
+        spec.height = desktopHeight;
+    }
     spec.dialog = (w.exStyle & WS_EX_DLGMODALFRAME) != 0;
     if (const Window* owner = FindWindow(w.owner)) spec.transientFor = owner->native;
     return spec;
@@ -231,6 +242,10 @@ backend::NativeWindow* MakeNative(Window& w, const backend::GlAttributes* gl) {
 }
 
 }  // namespace
+
+void PlaceNativeAgain(Window& w) {
+    PlaceNative(w);
+}
 
 void ClientAreaChanged(Window& w, const RECT& before) {
     const RECT after = ClientScreenRect(w);

@@ -79,6 +79,21 @@ RECT ClientScreenRect(const Window& window);
 // thin border included, so nothing of the desktop shows through). Every
 // picture of the window (the compositor's, a frame dump) has this size.
 RECT NativeScreenRect(const Window& window);
+// The desktop's size as the core knows it: the backend's at first, the last
+// size reported through input::DisplayChanged after (display.cpp). False
+// while there is no video.
+bool DesktopSize(int* width, int* height);
+// Whether WINDOW is shown scaled: while the program's display mode is in
+// force (emulated), a top-level window covering the program's screen has a
+// native window as large as the desktop, and its picture (its native area,
+// NativeScreenRect) is shown scaled to PICTURE, desktop coordinates: the
+// desktop filled with the aspect kept, black bars where it differs.
+bool ShownScaled(const Window& window, RECT* picture);
+// A point on the desktop (the backend's global pointer) in the program's
+// screen coordinates and back: scaled through the window shown scaled,
+// unchanged while none is.
+POINT DesktopToScreen(POINT desktop);
+POINT ScreenToDesktop(POINT screen);
 
 // ===== Native windows ======================================================
 

@@ -46,6 +46,14 @@ bool PresentAgain(HWND top);
 // blue, top row first; false when no context is current on TOP.
 bool ReadPicture(HWND top, int width, int height, std::vector<std::uint8_t>* rgb);
 
+// TOP's picture, drawn in the current context CONTEXT, scaled over its
+// whole drawable when TOP is shown scaled (ShownScaled), before the swap;
+// nothing for any other window. State restored afterwards.
+void ShowScaled(HWND top, HGLRC context);
+// CONTEXT is being deleted: the framebuffer the scaled picture is copied
+// into is gone with it.
+void ForgetScaledCopy(HGLRC context);
+
 // CONTEXT is being deleted: the textures made in it are gone with it.
 void ForgetContextTextures(HGLRC context);
 // Everything the compositor keeps goes (a test's reset, after every context

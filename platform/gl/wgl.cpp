@@ -28,6 +28,8 @@ namespace {
 struct Context {
     backend::NativeContext native = nullptr;
     HWND window;
+    // Made current on a window once: its viewport was set then.
+    bool attached = false;
 };
 
 struct Current {
@@ -168,6 +170,16 @@ BOOL wglMakeCurrent(HDC dc, HGLRC context) {
     if (found == nullptr || w == nullptr || w->native == nullptr) return FALSE;
     if (!backend::Get().makeCurrent(w->native, found->native)) return FALSE;
     current = Current{dc, context};
+    // A context first made current takes its window's size as viewport and
+    // scissor box. The driver's own is the drawable's, which for a window
+    // shown scaled is the desktop's, not the window's.
+    RECT picture;
+    if (!found->attached && detail::ShownScaled(*w, &picture)) {
+        const RECT native = detail::NativeScreenRect(*w);
+        glViewport(0, 0, native.right - native.left, native.bottom - native.top);
+        glScissor(0, 0, native.right - native.left, native.bottom - native.top);
+    }
+    found->attached = true;
     return TRUE;
 }
 
@@ -178,6 +190,7 @@ BOOL wglDeleteContext(HGLRC context) {
     backend::Get().deleteGlContext(found->native);
     Contexts().Remove(context.value);
     detail::ForgetContextTextures(context);
+    detail::ForgetScaledCopy(context);
     if (Contexts().size() == 0) backend::Get().releaseParking();
     return TRUE;
 }
@@ -257,6 +270,7 @@ BOOL SwapBuffers(HDC dc) {
     detail::Window* w = WindowOf(dc);
     if (w == nullptr || w->native == nullptr || w->pixelFormat == 0) return FALSE;
     detail::DrawSurfaces(w->handle, CurrentState().context);
+    detail::ShowScaled(w->handle, CurrentState().context);
     presenter::FrameEnded(w->handle);
     State().presented[w->handle.value] = w->native;
     return backend::Get().swapWindow(w->native) ? TRUE : FALSE;

@@ -148,6 +148,11 @@ const backend::Backend kNullBackend{
             *height = kScreenHeight;
             return true;
         },
+    .screenFormat =
+        [](int* bits, int* rate) {
+            *bits = 32;
+            *rate = 60;
+        },
     .screenSaverTimeout = [] { return State().screenSaverTimeout; },
     .allowScreenSaver = [](bool allow) { State().screenSaverAllowed = allow; },
     .createNativeWindow = CreateNativeWindow,

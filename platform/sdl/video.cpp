@@ -110,6 +110,15 @@ bool EnsureVideo() {
     return started;
 }
 
+void ScreenFormat(int* bitsPerPixel, int* refreshRate) {
+    SDL_DisplayMode mode;
+    *bitsPerPixel = 32;
+    *refreshRate = 0;
+    if (!VideoStarted() || SDL_GetDesktopDisplayMode(0, &mode) != 0) return;
+    *bitsPerPixel = 8 * SDL_BYTESPERPIXEL(mode.format);
+    *refreshRate = mode.refresh_rate;
+}
+
 // Asked of the server at most every few seconds: the core asks at every
 // pump.
 int ScreenSaverTimeout() {
@@ -339,6 +348,7 @@ void AddVideo(backend::Backend& table) {
     table.videoStarted = VideoStarted;
     table.showsWindows = ShowsWindows;
     table.screenSize = ScreenSize;
+    table.screenFormat = ScreenFormat;
     table.screenSaverTimeout = ScreenSaverTimeout;
     table.allowScreenSaver = AllowScreenSaver;
     table.createNativeWindow = CreateNativeWindow;

@@ -2,7 +2,9 @@
 // window, and a window destroyed under its current context.
 #include <gtest/gtest.h>
 
+#define GL_GLEXT_PROTOTYPES 1
 #include <GL/gl.h>
+#include <GL/glext.h>
 
 #include <cstdlib>
 #include <string>
@@ -182,6 +184,152 @@ TEST(Wgl, FrameDumpsWriteThePictureEndingTheirFrame) {
     wglMakeCurrent(dc, HGLRC());
     wglDeleteContext(rc);
     detail::ResetCoreForTest();
+}
+
+}  // namespace
+
+// ===== A window shown scaled ===============================================
+// A display mode of 600 x 480 on the offscreen driver's 1024 x 768 desktop:
+// the picture becomes 960 x 768, with 32-pixel bars at the sides.
+
+namespace {
+
+class ScaledGl : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        DEVMODEA mode{};
+        mode.dmSize = sizeof mode;
+        mode.dmFields = DM_PELSWIDTH | DM_PELSHEIGHT;
+        mode.dmPelsWidth = 600;
+        mode.dmPelsHeight = 480;
+        ASSERT_EQ(ChangeDisplaySettingsA(&mode, CDS_FULLSCREEN), DISP_CHANGE_SUCCESSFUL);
+        window = MakeTop(WS_POPUP | WS_VISIBLE, 0, 0, 600, 480);
+        dc = GetDC(window);
+        PIXELFORMATDESCRIPTOR pfd = DemoRequest();
+        ASSERT_TRUE(SetPixelFormat(dc, ChoosePixelFormat(dc, &pfd), &pfd));
+        rc = wglCreateContext(dc);
+        ASSERT_TRUE(wglMakeCurrent(dc, rc));
+    }
+    void TearDown() override {
+        wglMakeCurrent(HDC(), HGLRC());
+        wglDeleteContext(rc);
+        ReleaseDC(window, dc);
+        DestroyWindow(window);
+        ChangeDisplaySettingsA(nullptr, 0);
+    }
+
+    // The program's picture: green left half, blue right half, a red
+    // column at its right edge; the rest of the drawable white, which the
+    // swap must not show.
+    static void DrawPicture() {
+        glClearColor(1, 1, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glEnable(GL_SCISSOR_TEST);
+        const struct {
+            GLint x, width;
+            GLfloat r, g, b;
+        } parts[] = {{0, 300, 0, 1, 0}, {300, 299, 0, 0, 1}, {599, 1, 1, 0, 0}};
+        for (const auto& p : parts) {
+            glScissor(p.x, 0, p.width, 480);
+            glClearColor(p.r, p.g, p.b, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        glDisable(GL_SCISSOR_TEST);
+    }
+
+    // The drawable's pixel X, Y (rows from the top) as 0xRRGGBB.
+    static std::uint32_t At(int x, int y) {
+        unsigned char p[4] = {};
+        glReadPixels(x, 767 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
+        return (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
+    }
+
+    HWND window;
+    HDC dc;
+    HGLRC rc;
+};
+
+TEST_F(ScaledGl, AContextFirstMadeCurrentTakesTheWindowsSizeAsViewport) {
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ(viewport[2], 600);
+    EXPECT_EQ(viewport[3], 480);
+    GLint scissor[4] = {};
+    glGetIntegerv(GL_SCISSOR_BOX, scissor);
+    EXPECT_EQ(scissor[2], 600);
+    EXPECT_EQ(scissor[3], 480);
+    // Made current again, the program's own viewport stays.
+    glViewport(1, 2, 30, 40);
+    ASSERT_TRUE(wglMakeCurrent(dc, rc));
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ(viewport[2], 30);
+}
+
+TEST_F(ScaledGl, TheSwapScalesThePictureOverTheDesktopWithBlackBars) {
+    DrawPicture();
+    ASSERT_TRUE(SwapBuffers(dc));
+    glFinish();
+    struct Probe {
+        int x, y;
+        std::uint32_t colour;
+    } probes[] = {
+        {0, 0, 0x000000},     {31, 400, 0x000000},    // the left bar
+        {992, 0, 0x000000},   {1023, 767, 0x000000},  // the right bar
+        {32, 0, 0x00FF00},    {32, 767, 0x00FF00},    // the picture's corners
+        {500, 384, 0x00FF00}, {530, 384, 0x0000FF},   // both halves
+        {991, 767, 0xFF0000}, {991, 0, 0xFF0000},     // its last column
+        {985, 300, 0x0000FF},
+    };
+    for (const Probe& p : probes) {
+        EXPECT_EQ(At(p.x, p.y), p.colour) << p.x << ", " << p.y;
+    }
+}
+
+TEST_F(ScaledGl, TheSwapLeavesTheProgramsStateAsItWas) {
+    DrawPicture();
+    GLint readBuffer = 0;
+    glGetIntegerv(GL_READ_BUFFER, &readBuffer);
+    // State a program may leave at its swap, each piece the scaling touches.
+    GLuint framebuffer = 0;
+    GLuint colour = 0;
+    glGenRenderbuffers(1, &colour);
+    glBindRenderbuffer(GL_RENDERBUFFER, colour);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 4, 4);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glFramebufferRenderbuffer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(5, 6, 7, 8);
+    glClearColor(0.25f, 0.5f, 0.75f, 1);
+    glColorMask(GL_TRUE, GL_FALSE, GL_TRUE, GL_FALSE);
+    ASSERT_TRUE(SwapBuffers(dc));
+
+    GLint value = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &value);
+    EXPECT_EQ(value, static_cast<GLint>(framebuffer));
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &value);
+    EXPECT_EQ(value, 0);
+    glGetIntegerv(GL_RENDERBUFFER_BINDING, &value);
+    EXPECT_EQ(value, static_cast<GLint>(colour));
+    EXPECT_TRUE(glIsEnabled(GL_SCISSOR_TEST));
+    GLint box[4] = {};
+    glGetIntegerv(GL_SCISSOR_BOX, box);
+    EXPECT_EQ(box[0], 5);
+    EXPECT_EQ(box[3], 8);
+    GLfloat clear[4] = {};
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
+    EXPECT_FLOAT_EQ(clear[0], 0.25f);
+    EXPECT_FLOAT_EQ(clear[2], 0.75f);
+    GLboolean mask[4] = {};
+    glGetBooleanv(GL_COLOR_WRITEMASK, mask);
+    EXPECT_EQ(mask[1], GL_FALSE);
+    EXPECT_EQ(mask[2], GL_TRUE);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetIntegerv(GL_READ_BUFFER, &value);
+    EXPECT_EQ(value, readBuffer);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &colour);
 }
 
 }  // namespace

@@ -62,6 +62,29 @@ TEST(NullBackend, KeepsWhereAndHowItsWindowsAre) {
     EXPECT_FALSE(null::StateOf(w).ok);
 }
 
+TEST(NullBackend, AWindowCoveringAnEmulatedModeTakesTheWholeDesktop) {
+    DEVMODEA mode{};
+    mode.dmSize = sizeof mode;
+    mode.dmFields = DM_PELSWIDTH | DM_PELSHEIGHT;
+    mode.dmPelsWidth = 640;
+    mode.dmPelsHeight = 480;
+    ASSERT_EQ(ChangeDisplaySettingsA(&mode, CDS_FULLSCREEN), DISP_CHANGE_SUCCESSFUL);
+    const HWND w = MakeTop(WS_POPUP | WS_VISIBLE, 0, 0, 640, 480);
+    Drain();
+    null::NativeState s = null::StateOf(w);
+    ASSERT_TRUE(s.ok);
+    EXPECT_EQ(s.x, 0);
+    EXPECT_EQ(s.y, 0);
+    EXPECT_EQ(s.width, 1024);
+    EXPECT_EQ(s.height, 768);
+    // The program's own picture of it keeps its size.
+    RECT client;
+    GetClientRect(w, &client);
+    EXPECT_EQ(client.right, 640);
+    DestroyWindow(w);
+    ChangeDisplaySettingsA(nullptr, 0);
+}
+
 TEST(NullBackend, FocusMovesToTheWindowShownAtTheNextPump) {
     const HWND a = MakeTop(kFramed, 0, 0, 100, 100);
     Drain();
