@@ -75,6 +75,14 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine
     wc.lpszClassName = "OpenGL";
     RegisterClass(&wc);
     RECT rect = {0, 0, 640, 480};
+    DEVMODE mode;
+    memset(&mode, 0, sizeof(mode));
+    mode.dmSize = sizeof(mode);
+    mode.dmFields = DM_BITSPERPEL | DM_PELSWIDTH | DM_PELSHEIGHT;
+    EnumDisplaySettings(NULL, ENUM_CURRENT_SETTINGS, &mode);
+    if (ChangeDisplaySettings(&mode, CDS_TEST) == DISP_CHANGE_SUCCESSFUL)
+        ChangeDisplaySettings(&mode, CDS_FULLSCREEN);
+    ChangeDisplaySettings(NULL, CDS_RESET);
     HWND hWnd = CreateWindowEx(
         WS_EX_APPWINDOW, "OpenGL", title, WS_OVERLAPPEDWINDOW | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
         0, 0, rect.right - rect.left, rect.bottom - rect.top, NULL, NULL, hInstance, nothing);
