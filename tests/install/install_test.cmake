@@ -27,8 +27,8 @@ foreach(file ${inc}/window/window.h ${inc}/platform/win.h ${inc}/effects/flame/f
 endforeach()
 # Static libraries, or shared ones with their development links.
 # The Win32 entry is a static library in either build.
-if(NOT EXISTS ${prefix}/${lib}/libziru_win32.a)
-    message(FATAL_ERROR "not installed: ${lib}/libziru_win32.a")
+if(NOT EXISTS ${prefix}/${lib}/libziru-win32.a)
+    message(FATAL_ERROR "not installed: ${lib}/libziru-win32.a")
 endif()
 foreach(name platform platform_base platform_gdi platform_core platform_gl platform_sdl runtime window
              render texture effects flame buttons)
