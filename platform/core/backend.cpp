@@ -42,6 +42,7 @@ constexpr backend::Backend kNoBackend{
     .setNativeTitle = [](backend::NativeWindow*, const std::string&) {},
     .raiseNativeWindow = [](backend::NativeWindow*) {},
     .frameExtents = [](backend::NativeWindow*, RECT*) { return false; },
+    .newWindowFrame = [](bool, RECT*) { return false; },
     .setNativeIcon = [](backend::NativeWindow*, const std::uint32_t*, int, int) {},
     .readPresented = [](backend::NativeWindow*, int, int,
                         std::vector<std::uint32_t>*) { return false; },

@@ -96,6 +96,11 @@ struct Backend {
     // frames windows (a bare X server, offscreen): the core's own frame
     // model then stands.
     bool (*frameExtents)(NativeWindow* window, RECT* extents);
+    // The frame the window manager gives a new top-level window, with its
+    // own decorations (DECORATED) or without, before any such window
+    // exists; false where no manager frames windows or it cannot say
+    // before mapping (the core's own model then stands).
+    bool (*newWindowFrame)(bool decorated, RECT* extents);
     // The window's icon, as the desktop shows it; PIXELS: WIDTH x HEIGHT
     // ARGB values, top row first.
     void (*setNativeIcon)(NativeWindow* window, const std::uint32_t* pixels, int width, int height);

@@ -98,6 +98,14 @@ BOOL ValidateRect(HWND window, const RECT* rect);
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
 BOOL GetWindowRect(HWND window, RECT* rect);
 BOOL GetClientRect(HWND window, RECT* rect);
+// Grows RECT, a client area wanted, into the outer rectangle a window of
+// STYLE (with a menu bar when MENU) needs for it: exactly the inverse of
+// the frame the window gets, the window manager's where one frames
+// top-level windows and says how before mapping, else the layer's own.
+// The extended styles add nothing: no edges are drawn beyond the frame.
+// FALSE for a null RECT.
+BOOL AdjustWindowRectEx(RECT* rect, DWORD style, BOOL menu, DWORD exStyle);
+BOOL AdjustWindowRect(RECT* rect, DWORD style, BOOL menu);
 BOOL ClientToScreen(HWND window, POINT* point);
 BOOL ScreenToClient(HWND window, POINT* point);
 HWND GetParent(HWND window);

@@ -54,6 +54,8 @@ std::vector<HWND> TopLevelWindows();
 // The frame of WINDOW: the window manager's real one where it reported
 // one, else the layer's own.
 RECT FrameOfWindow(const Window& window);
+// The frame a window of STYLE will have once made (AdjustWindowRectEx).
+RECT FrameOfNewWindow(DWORD style);
 // What the frame leaves inside the outer rectangle: the client area with
 // the menu bar, screen coordinates for a top-level window.
 RECT FramedClientRect(const Window& window);
@@ -132,6 +134,8 @@ bool InWindowShape(HWND window, int x, int y);
 // The height of WINDOW's menu bar, 0 without one. The client area starts
 // this far below the frame's top.
 int MenuBarHeight(const Window& window);
+// The height of a menu bar of one line, as every menu bar here is.
+int MenuBarLineHeight();
 int MenuBarHeightOf(HWND window);
 // The menu bar's rectangle in screen coordinates (empty without a bar):
 // just above the client area, as wide as it.

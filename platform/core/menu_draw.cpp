@@ -233,6 +233,10 @@ int MenuBarHeight(const Window& window) {
     return std::min<int>(BarHeight(), Height(FramedClientRect(window)));
 }
 
+int MenuBarLineHeight() {
+    return BarHeight();
+}
+
 int MenuBarHeightOf(HWND window) {
     const Window* w = FindWindow(window);
     return w != nullptr ? MenuBarHeight(*w) : 0;

@@ -98,6 +98,19 @@ RECT FrameOf(DWORD style) {
     return RECT{};
 }
 
+// The frame a window of STYLE will have when made: the window manager's
+// where it frames top-level windows and says how, else the layer's own.
+RECT FrameOfNewWindow(DWORD style) {
+    RECT extents;
+    const bool topLevel = (style & WS_CHILD) == 0;
+    const bool decorated = (style & WS_CAPTION) == WS_CAPTION;
+    if (topLevel && backend::Get().ensureVideo() &&
+        backend::Get().newWindowFrame(decorated, &extents)) {
+        return extents;
+    }
+    return FrameOf(style);
+}
+
 RECT FrameOfWindow(const Window& window) {
     return window.managedFrame ? window.managedExtents : FrameOf(window.style);
 }
@@ -336,6 +349,20 @@ int StartupShowCommand() {
     return SW_SHOWDEFAULT;
 }
 
+BOOL AdjustWindowRectEx(RECT* rect, DWORD style, BOOL menu, DWORD /*exStyle*/) {
+    if (rect == nullptr) return FALSE;
+    RECT frame = FrameOfNewWindow(style);
+    // A child has no menu bar, whatever it is told.
+    if (menu && (style & WS_CHILD) == 0) frame.top += MenuBarLineHeight();
+    *rect = RECT{rect->left - frame.left, rect->top - frame.top, rect->right + frame.right,
+                 rect->bottom + frame.bottom};
+    return TRUE;
+}
+
+BOOL AdjustWindowRect(RECT* rect, DWORD style, BOOL menu) {
+    return AdjustWindowRectEx(rect, style, menu, 0);
+}
+
 int GetSystemMetrics(int index) {
     if (index == SM_CXDOUBLECLK || index == SM_CYDOUBLECLK) return kDoubleClickBox;
     int width = 0;
@@ -402,6 +429,9 @@ HWND CreateWindowExA(DWORD exStyle, const char* className, const char* title, DW
     Order().push_back(handle);
     if (Window* p = FindWindow(stored->parent)) p->children.push_back(handle);
 
+    // A top-level window's menu is in place before its procedure first
+    // hears of its client area.
+    if (!child && menu) SetMenu(handle, menu);
     // A top-level window's native window waits until it is shown or gets
     // its pixel format, so that it is made once, with its final visual.
     // WM_CREATE answering -1 refuses the window.

@@ -34,12 +34,25 @@ struct NullState {
     bool pointerShown = true;
     int screenSaverTimeout = 0;
     bool screenSaverAllowed = false;
+    // A window manager's frame of decorated windows, as a test sets it.
+    bool managed = false;
+    RECT managerFrame;
 };
 
 NullState& State() {
     static NullState state;
     return state;
 }
+
+// Where a test set a manager: its frame around decorated windows, none
+// around the others.
+bool NewWindowFrame(bool decorated, RECT* extents) {
+    if (!State().managed) return false;
+    *extents = decorated ? State().managerFrame : RECT{};
+    return true;
+}
+
+bool FrameExtents(backend::NativeWindow* native, RECT* extents);
 
 backend::NativeWindow* CreateNativeWindow(const backend::WindowSpec& spec) {
     auto window = std::make_unique<Window>();
@@ -163,7 +176,8 @@ const backend::Backend kNullBackend{
                          const std::string& title) { AsWindow(native)->title = title; },
     .raiseNativeWindow = [](backend::NativeWindow* native) { FocusTo(AsWindow(native)); },
     // No window manager frames these windows: the core's frame model stands.
-    .frameExtents = [](backend::NativeWindow*, RECT*) { return false; },
+    .frameExtents = FrameExtents,
+    .newWindowFrame = NewWindowFrame,
     .setNativeIcon = [](backend::NativeWindow*, const std::uint32_t*, int, int) {},
     .readPresented = ReadPresented,
     .presentPixels = PresentPixels,
@@ -187,6 +201,14 @@ const backend::Backend kNullBackend{
     .releaseParking = [] {},
     .liveNativeObjects = [] { return State().windows.size() + State().cursors.size(); },
 };
+
+}  // namespace
+
+namespace {
+
+bool FrameExtents(backend::NativeWindow* native, RECT* extents) {
+    return native != nullptr && NewWindowFrame(AsWindow(native)->decorated, extents);
+}
 
 }  // namespace
 
@@ -231,6 +253,11 @@ void SetScreenSaverTimeout(int seconds) {
 
 bool ScreenSaverAllowed() {
     return State().screenSaverAllowed;
+}
+
+void SetManagerFrame(const RECT* frame) {
+    State().managed = frame != nullptr;
+    State().managerFrame = frame != nullptr ? *frame : RECT{};
 }
 
 }  // namespace ziru::platform::null

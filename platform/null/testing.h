@@ -36,5 +36,8 @@ bool PointerShown();
 // whether the program lets the saver start.
 void SetScreenSaverTimeout(int seconds);
 bool ScreenSaverAllowed();
+// A window manager that frames decorated windows with FRAME (left, top,
+// right, bottom extents) and others with nothing; null: none (as at first).
+void SetManagerFrame(const RECT* frame);
 
 }  // namespace ziru::platform::null

@@ -58,13 +58,20 @@ void AddGl(backend::Backend& table);     // gl.cpp: pixel formats, contexts, swa
 
 enum class VideoState { NotTried, Started, Failed };
 
+// The frame a window manager gives a new window of one kind, once asked.
+struct KnownFrame {
+    bool asked = false;
+    bool found = false;
+    RECT extents;
+};
+
 // What the backend keeps between calls, in one place that the test reset
 // (platform/sdl/testing.h) brings back to its start: whether the video
 // driver started, every SDL window made for the core (to find the one an X
 // event is about), the native objects made and not freed yet (windows,
 // cursors, contexts, the parking window), the hidden window that holds the
 // current context while its own window goes, and whether the GL driver is
-// held loaded.
+// held loaded, and the frame a manager gives new windows of each kind.
 struct BackendState {
     VideoState video = VideoState::NotTried;
     std::vector<SDL_Window*> windows;
@@ -72,6 +79,8 @@ struct BackendState {
     SDL_Window* parking = nullptr;
     bool glDriverTried = false;
     bool glDriverHeld = false;
+    // Without decorations, then with them.
+    KnownFrame newFrames[2];
 };
 BackendState& State();
 

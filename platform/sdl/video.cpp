@@ -339,6 +339,24 @@ bool FrameExtents(NativeWindow* window, RECT* extents) {
     return true;
 }
 
+// Asked of a hidden window of the kind, never mapped, once per kind: the
+// manager's decorations do not change while the program runs.
+bool NewWindowFrame(bool decorated, RECT* extents) {
+    if (!IsX11()) return false;
+    KnownFrame& known = State().newFrames[decorated ? 1 : 0];
+    if (!known.asked) {
+        known.asked = true;
+        const Uint32 flags = SDL_WINDOW_HIDDEN | (decorated ? 0 : SDL_WINDOW_BORDERLESS);
+        SDL_Window* probe = SDL_CreateWindow("", 0, 0, 64, 64, flags);
+        if (probe == nullptr) return false;
+        known.found = x11::ManagerOf(probe) != x11::Manager::Bare &&
+                      x11::FrameExtents(probe, 1000, &known.extents);
+        SDL_DestroyWindow(probe);
+    }
+    if (known.found) *extents = known.extents;
+    return known.found;
+}
+
 SDL_Window* SdlWindow(NativeWindow* window) {
     return window ? window->window : nullptr;
 }
@@ -358,6 +376,7 @@ void AddVideo(backend::Backend& table) {
     table.setNativeTitle = SetNativeTitle;
     table.raiseNativeWindow = RaiseNativeWindow;
     table.frameExtents = FrameExtents;
+    table.newWindowFrame = NewWindowFrame;
     table.setNativeIcon = SetNativeIcon;
     table.readPresented = ReadPresented;
     table.presentPixels = PresentPixels;

@@ -85,6 +85,42 @@ TEST(NullBackend, AWindowCoveringAnEmulatedModeTakesTheWholeDesktop) {
     ChangeDisplaySettingsA(nullptr, 0);
 }
 
+TEST(NullBackend, AdjustWindowRectExTakesTheManagersFrameWhereOneFrames) {
+    const RECT frame{2, 24, 2, 4};
+    null::SetManagerFrame(&frame);
+    struct {
+        DWORD style;
+        BOOL menu;
+    } cases[] = {{WS_OVERLAPPEDWINDOW, FALSE},
+                 {WS_OVERLAPPEDWINDOW, TRUE},
+                 {WS_POPUP, FALSE},
+                 {WS_POPUP | WS_BORDER, FALSE},
+                 {WS_POPUP, TRUE}};
+    for (const auto& c : cases) {
+        RECT r{100, 50, 740, 530};
+        ASSERT_TRUE(AdjustWindowRectEx(&r, c.style, c.menu, WS_EX_APPWINDOW | WS_EX_WINDOWEDGE));
+        HMENU menu;
+        if (c.menu) {
+            menu = CreateMenu();
+            AppendMenuA(menu, MF_STRING, 1, "&File");
+        }
+        const HWND w = CreateWindowExA(0, ziru::test::RecorderClass(), "framed",
+                                       c.style | WS_VISIBLE, r.left, r.top, r.right - r.left,
+                                       r.bottom - r.top, HWND(), menu, HINSTANCE(), nullptr);
+        Drain();
+        RECT client;
+        GetClientRect(w, &client);
+        POINT origin{0, 0};
+        ClientToScreen(w, &origin);
+        EXPECT_EQ(client.right, 640) << c.style << " " << c.menu;
+        EXPECT_EQ(client.bottom, 480) << c.style << " " << c.menu;
+        EXPECT_EQ(origin.x, 100) << c.style << " " << c.menu;
+        EXPECT_EQ(origin.y, 50) << c.style << " " << c.menu;
+        DestroyWindow(w);
+    }
+    null::SetManagerFrame(nullptr);
+}
+
 TEST(NullBackend, FocusMovesToTheWindowShownAtTheNextPump) {
     const HWND a = MakeTop(kFramed, 0, 0, 100, 100);
     Drain();
