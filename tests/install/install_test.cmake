@@ -117,10 +117,12 @@ foreach(program ${host}/build/host_flame ${host}/host_flame_pc)
         endif()
     endforeach()
 endforeach()
-# ===== A program for the original platform ==================================
-# A WinMain program built as such programs are: ziru::win32 with
-# find_package, then $(pkg-config --cflags --libs ziru-win32). Each hands
-# its command line back and ends with WinMain's result.
+# ===== Programs for the original platform ===================================
+# The spin example and a WinMain probe built as such programs are:
+# ziru::win32 (and GLU) with find_package, then $(pkg-config --cflags --libs
+# ziru-win32); no standard asked for. The probes run: each hands its
+# command line back and ends with WinMain's result (the spin example's run
+# is the tests win32.xvfb.*).
 set(classic ${ZIRU_WORK_DIR}/classic)
 file(WRITE ${classic}/CMakeLists.txt "
 cmake_minimum_required(VERSION 3.25)
@@ -128,6 +130,8 @@ project(classic LANGUAGES CXX)
 find_package(ziru 0.1 REQUIRED)
 add_executable(probe ${ZIRU_SOURCE_DIR}/tests/win32/entry_probe.cpp)
 target_link_libraries(probe PRIVATE ziru::win32)
+add_executable(spin ${ZIRU_SOURCE_DIR}/examples/win32/spin.cpp)
+target_link_libraries(spin PRIVATE ziru::win32 OpenGL::GLU)
 ")
 run(${CMAKE_COMMAND} -S ${classic} -B ${classic}/build -G ${ZIRU_GENERATOR}
     -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_CXX_COMPILER=${ZIRU_CXX_COMPILER}
@@ -138,6 +142,8 @@ string(STRIP "${RUN_OUTPUT}" win32_flags)
 separate_arguments(win32_flags UNIX_COMMAND "${win32_flags}")
 run(${ZIRU_CXX_COMPILER} ${san_flags} ${ZIRU_SOURCE_DIR}/tests/win32/entry_probe.cpp
     -o ${classic}/probe_pc ${win32_flags} ${rpath})
+run(${ZIRU_CXX_COMPILER} ${san_flags} ${ZIRU_SOURCE_DIR}/examples/win32/spin.cpp
+    -o ${classic}/spin_pc ${win32_flags} ${rpath})
 foreach(program ${classic}/build/probe ${classic}/probe_pc)
     execute_process(COMMAND ${program} one "two words"
         RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)

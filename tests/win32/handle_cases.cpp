@@ -75,6 +75,7 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine
     wc.lpszClassName = "OpenGL";
     RegisterClass(&wc);
     RECT rect = {0, 0, 640, 480};
+    AdjustWindowRectEx(&rect, WS_OVERLAPPEDWINDOW, FALSE, WS_EX_APPWINDOW | WS_EX_WINDOWEDGE);
     DEVMODE mode;
     memset(&mode, 0, sizeof(mode));
     mode.dmSize = sizeof(mode);
