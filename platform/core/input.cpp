@@ -34,6 +34,8 @@ struct InputState {
     bool cursorKnown = false;
     bool buttons[3] = {false, false, false};
     std::array<bool, 256> keys{};
+    // As the program's key messages taken so far tell them.
+    std::array<bool, 256> takenKeys{};
     // The character each key gave when last pressed, as the backend said.
     std::array<UINT, 256> characters{};
     LastPress press;
@@ -203,6 +205,16 @@ UINT LayoutCharacter(WPARAM vk) {
 
 bool ShiftIsDown() {
     return KeyDown(VK_SHIFT);
+}
+
+void KeyMessageTaken(const MSG& msg) {
+    const bool down = msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN;
+    const bool up = msg.message == WM_KEYUP || msg.message == WM_SYSKEYUP;
+    if ((down || up) && msg.wParam < 256) State().takenKeys[msg.wParam] = down;
+}
+
+bool ShiftTakenDown() {
+    return State().takenKeys[VK_SHIFT];
 }
 
 POINT CursorPosition() {

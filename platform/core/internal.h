@@ -202,6 +202,12 @@ BOOL PeekQueued(MSG* msg, HWND window, UINT first, UINT last, UINT remove);
 UINT LayoutCharacter(WPARAM vk);
 // Whether Shift is held now (key reports).
 bool ShiftIsDown();
+// The keys as the program has taken their messages so far, as the original
+// platform keeps them for each thread: a key message taken from the queue
+// (MSG) updates them. What TranslateMessage reads, so that keys typed
+// faster than the program takes them keep their Shift.
+void KeyMessageTaken(const MSG& msg);
+bool ShiftTakenDown();
 // The current cursor position kept by the core (screen coordinates).
 POINT CursorPosition();
 // An icon's picture: ARGB pixels, top row first.

@@ -148,7 +148,10 @@ BOOL detail::PeekQueued(MSG* msg, HWND window, UINT first, UINT last, UINT remov
     for (std::size_t i = 0; i < queue.size(); ++i) {
         if (!Matches(queue[i], window, first, last)) continue;
         if (msg != nullptr) *msg = queue[i];
-        if (remove & PM_REMOVE) queue.erase(i);
+        if (remove & PM_REMOVE) {
+            detail::KeyMessageTaken(queue[i]);
+            queue.erase(i);
+        }
         return TRUE;
     }
     const bool wantsQuit = (first == 0 && last == 0) || (WM_QUIT >= first && WM_QUIT <= last);
@@ -192,12 +195,30 @@ BOOL WaitMessage() {
 
 namespace {
 
-// The character a key gives, 0 for none (digits and letters unshifted by
-// the keyboard layout; Shift makes letters capitals).
+// The US layout's characters of its punctuation keys and digits, without
+// and with Shift.
+struct UsKey {
+    WPARAM vk;
+    char plain;
+    char shifted;
+};
+constexpr UsKey kUsKeys[] = {
+    {'0', '0', ')'},   {'1', '1', '!'},  {'2', '2', '@'},  {'3', '3', '#'},   {'4', '4', '$'},
+    {'5', '5', '%'},   {'6', '6', '^'},  {'7', '7', '&'},  {'8', '8', '*'},   {'9', '9', '('},
+    {0xBA, ';', ':'},  {0xBB, '=', '+'}, {0xBC, ',', '<'}, {0xBD, '-', '_'},  {0xBE, '.', '>'},
+    {0xBF, '/', '?'},  {0xC0, '`', '~'}, {0xDB, '[', '{'}, {0xDC, '\\', '|'}, {0xDD, ']', '}'},
+    {0xDE, '\'', '"'}, {0x6A, '*', '*'}, {0x6B, '+', '+'}, {0x6D, '-', '-'},  {0x6E, '.', '.'},
+    {0x6F, '/', '/'},
+};
+
+// The character a key gives on the US layout, 0 for none (Shift makes
+// letters capitals and gives the digits' and punctuation's second signs).
 int CharacterOf(WPARAM vk, bool shift) {
     if (vk >= 'A' && vk <= 'Z') return shift ? static_cast<int>(vk) : static_cast<int>(vk) + 32;
-    if (vk >= '0' && vk <= '9') return static_cast<int>(vk);
     if (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD0 + 9) return static_cast<int>('0' + vk - VK_NUMPAD0);
+    for (const UsKey& key : kUsKeys) {
+        if (key.vk == vk) return static_cast<unsigned char>(shift ? key.shifted : key.plain);
+    }
     switch (vk) {
         case VK_SPACE:
         case VK_RETURN:
@@ -215,8 +236,9 @@ int CharacterOf(WPARAM vk, bool shift) {
 BOOL TranslateMessage(const MSG* msg) {
     if (msg == nullptr) return FALSE;
     if (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN) return FALSE;
-    int ch = CharacterOf(msg->wParam, detail::ShiftIsDown());
-    if (ch == 0) ch = static_cast<int>(detail::LayoutCharacter(msg->wParam));
+    // A character the layout gave the key wins over the US layout's.
+    int ch = static_cast<int>(detail::LayoutCharacter(msg->wParam));
+    if (ch == 0) ch = CharacterOf(msg->wParam, detail::ShiftTakenDown());
     if (ch != 0) {
         MSG out = *msg;
         out.message = msg->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;

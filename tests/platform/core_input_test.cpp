@@ -151,4 +151,69 @@ TEST_F(Input, LayoutKeysTranslateToTheirWindows1252Characters) {
     Drain();
 }
 
+// The characters TranslateMessage makes of the keys pressed, in order.
+std::vector<WPARAM> TypedCharacters() {
+    std::vector<WPARAM> typed;
+    MSG msg;
+    while (PeekMessageA(&msg, HWND(), 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_PAINT) {
+            ValidateRect(msg.hwnd, nullptr);
+            continue;
+        }
+        TranslateMessage(&msg);
+        if (msg.message == WM_CHAR) typed.push_back(msg.wParam);
+    }
+    return typed;
+}
+
+TEST_F(Input, KeysTypedFasterThanTheProgramTakesThemKeepTheirShift) {
+    // Shift+A, released, then 1 and A alone: all reported before the
+    // program takes the first message.
+    input::Key(top, VK_SHIFT, true);
+    input::Key(top, 'A', true);
+    input::Key(top, 'A', false);
+    input::Key(top, VK_SHIFT, false);
+    input::Key(top, '1', true);
+    input::Key(top, '1', false);
+    input::Key(top, 'A', true);
+    input::Key(top, 'A', false);
+    const std::vector<WPARAM> expected = {'A', '1', 'a'};
+    EXPECT_EQ(TypedCharacters(), expected);
+}
+
+TEST_F(Input, EveryUsKeyTypesItsCharacterWithAndWithoutShift) {
+    struct Case {
+        WPARAM vk;
+        WPARAM plain, shifted;
+    };
+    const Case cases[] = {
+        {'A', 'a', 'A'},         {'Z', 'z', 'Z'},       {'0', '0', ')'},
+        {'1', '1', '!'},         {'2', '2', '@'},       {'9', '9', '('},
+        {VK_SPACE, ' ', ' '},    {VK_RETURN, 13, 13},   {VK_NUMPAD0, '0', '0'},
+        {VK_NUMPAD9, '9', '9'},  {0xBA, ';', ':'},      {0xBB, '=', '+'},
+        {0xBC, ',', '<'},        {0xBD, '-', '_'},      {0xBE, '.', '>'},
+        {0xBF, '/', '?'},        {0xC0, '`', '~'},      {0xDB, '[', '{'},
+        {0xDC, '\\', '|'},       {0xDD, ']', '}'},      {0xDE, '\'', '"'},
+        {VK_MULTIPLY, '*', '*'}, {VK_ADD, '+', '+'},    {VK_SUBTRACT, '-', '-'},
+        {VK_DECIMAL, '.', '.'},  {VK_DIVIDE, '/', '/'},
+    };
+    for (const Case& c : cases) {
+        const UINT vk = static_cast<UINT>(c.vk);
+        input::Key(top, vk, true);
+        input::Key(top, vk, false);
+        input::Key(top, VK_SHIFT, true);
+        input::Key(top, vk, true);
+        input::Key(top, vk, false);
+        input::Key(top, VK_SHIFT, false);
+        const std::vector<WPARAM> expected = {c.plain, c.shifted};
+        EXPECT_EQ(TypedCharacters(), expected) << std::hex << c.vk;
+    }
+    // Keys without a character type nothing.
+    for (WPARAM vk : {VK_F1, VK_F12, VK_LEFT, VK_PRIOR, VK_NEXT, VK_SHIFT}) {
+        input::Key(top, static_cast<UINT>(vk), true);
+        input::Key(top, static_cast<UINT>(vk), false);
+        EXPECT_TRUE(TypedCharacters().empty()) << std::hex << vk;
+    }
+}
+
 }  // namespace

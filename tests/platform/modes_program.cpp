@@ -6,7 +6,9 @@
 //   modes_program framed      a WS_OVERLAPPEDWINDOW GL window made from the
 //                             rectangle AdjustWindowRectEx gave for 640 x 480
 // Both print "ready" once their picture is on screen, "click X Y" for each
-// left button press (client coordinates), and end on Escape, printing what
+// left button press (client coordinates), "key VK", "up VK" and "char C"
+// (hexadecimal) for each key pressed, released and typed (TranslateMessage),
+// and end on Escape, printing what
 // they saw ("mode W H", "client W H", "screen W H") and returning WM_QUIT's
 // wParam. Exit code 2 when a call fails.
 #include <GL/gl.h>
@@ -27,7 +29,17 @@ LRESULT WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             std::fflush(stdout);
             return 0;
         case WM_KEYDOWN:
+            std::printf("key %02x\n", static_cast<unsigned>(wParam));
+            std::fflush(stdout);
             if (wParam == VK_ESCAPE) PostQuitMessage(0);
+            return 0;
+        case WM_KEYUP:
+            std::printf("up %02x\n", static_cast<unsigned>(wParam));
+            std::fflush(stdout);
+            return 0;
+        case WM_CHAR:
+            std::printf("char %02x\n", static_cast<unsigned>(wParam));
+            std::fflush(stdout);
             return 0;
         case WM_CLOSE:
             PostQuitMessage(0);

@@ -5,7 +5,10 @@
 #    below), a click lands at the scaled point, and the server's screen
 #    stays 1280 x 1024 throughout.
 # 2. A framed window made from AdjustWindowRectEx's rectangle for 640 x 480:
-#    its client area, as the program and the X server see it, is 640 x 480.
+#    its client area, as the program and the X server see it, is 640 x 480;
+#    the keys of the US layout reach it as their virtual keys and
+#    characters (the number pad's keys with Num Lock, which the server
+#    toggles around them, as VK_NUMLOCK).
 #   xvfb_modes_session.sh MODES_PROGRAM bare|openbox
 set -u
 . "$(dirname "$0")/../support/xvfb.sh"
@@ -88,7 +91,17 @@ SIZE=$(xwininfo -id "$ID" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w"x
 [ "$SIZE" = 640x480 ] || fail "the X window of the client area is $SIZE"
 CORNER=$(xwininfo -id "$ID" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x","y}')
 [ "$CORNER" = 100,100 ] || fail "the client area's corner is at $CORNER"
+# Keys of the US layout as a keyboard gives them: each one's virtual-key
+# code, and the character TranslateMessage makes of those that type one.
+xdotool key F1 F12 KP_0 KP_1 KP_9 Prior Next space Return Left Up Right Down a shift+a
+wait_for 'grep -q "^up 41" "$DIR/out.txt" && [ "$(grep -c "^up 41" "$DIR/out.txt")" = 2 ]' 50 ||
+    fail "not every key reached the program"
 end_program
 grep -q "^client 640 480$" "$DIR/out.txt" || fail "GetClientRect did not give 640 x 480"
+KEYS=$(grep "^key" "$DIR/out.txt" | grep -v "key 90" | awk '{printf "%s ", $2}')
+[ "$KEYS" = "70 7b 60 61 69 21 22 20 0d 25 26 27 28 41 10 41 1b " ] ||
+    fail "the keys came as $KEYS"
+CHARS=$(grep "^char" "$DIR/out.txt" | awk '{printf "%s ", $2}')
+[ "$CHARS" = "30 31 39 20 0d 61 41 1b " ] || fail "the characters came as $CHARS"
 [ $FAILED -eq 0 ] || exit 1
 echo "PASS"
