@@ -28,6 +28,33 @@ endif()
 # file, static libraries) are development files.
 set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME dev)
 
+# ===== Licence ===============================================================
+# LICENSE (the zlib licence) is installed with the library as
+# share/doc/ziru/LICENSE. Each Debian package carries it in Debian's
+# machine-readable copyright format instead, made from LICENSE and
+# packaging/copyright.in: its first line gives the copyright, the rest is
+# the licence's text. Those files belong to the packages' components only
+# (EXCLUDE_FROM_ALL): a plain install does not get three copies.
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE ZIRU_LICENSE)
+if(NOT ZIRU_LICENSE MATCHES "^Copyright \\(C\\) ([^\n]+)\n\n(.*[^\n])\n*$")
+    message(FATAL_ERROR "LICENSE must open with a \"Copyright (C) ...\" line and a blank line")
+endif()
+set(ZIRU_COPYRIGHT "${CMAKE_MATCH_1}")
+# A License paragraph's text: each line indented by one space, an empty line
+# written as " .".
+string(REPLACE "\n\n" "\n.\n" ZIRU_LICENSE_BODY "${CMAKE_MATCH_2}")
+string(REPLACE "\n" "\n " ZIRU_LICENSE_BODY " ${ZIRU_LICENSE_BODY}")
+configure_file(${PROJECT_SOURCE_DIR}/packaging/copyright.in
+    ${PROJECT_BINARY_DIR}/packaging/copyright @ONLY)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT licence)
+
+# ziru_package_docs(COMPONENT PACKAGE): the copyright file of PACKAGE.
+function(ziru_package_docs component package)
+    install(FILES ${PROJECT_BINARY_DIR}/packaging/copyright
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package}
+        COMPONENT ${component} EXCLUDE_FROM_ALL)
+endfunction()
+
 # ===== Debian packages =======================================================
 set(CPACK_PACKAGE_NAME ziru)
 set(CPACK_PACKAGE_VENDOR "ziru")
@@ -47,11 +74,13 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(ZIRU_DEB_VERSION "${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE}")
 
 set(CPACK_DEBIAN_DEMO_PACKAGE_NAME ziru-flames)
+ziru_package_docs(demo ziru-flames)
 set(CPACK_DEBIAN_DEMO_PACKAGE_SECTION games)
 set(CPACK_COMPONENT_DEMO_DESCRIPTION
     "OpenGL flame demo\n Three swaying particle flames on a lit, textured floor, drawn as fast as\n the machine allows; drag to turn the scene. Start it with \"flames\".")
 
 set(CPACK_DEBIAN_DEV_PACKAGE_NAME libziru-dev)
+ziru_package_docs(dev libziru-dev)
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
 set(CPACK_COMPONENT_DEV_DESCRIPTION
     "ziru graphics library: development files\n An OpenGL window layer, rendering helpers, BMP and TGA textures, particle\n effects and shaped image buttons on a Win32-like platform layer over SDL2.\n Headers, libraries, a CMake package and a pkg-config file.")
@@ -61,6 +90,7 @@ set(ZIRU_DEB_DEV_DEPENDS "libgl-dev, libglu1-mesa-dev")
 if(BUILD_SHARED_LIBS)
     set(CPACK_COMPONENTS_ALL demo libs dev)
     set(CPACK_DEBIAN_LIBS_PACKAGE_NAME libziru0)
+    ziru_package_docs(libs libziru0)
     set(CPACK_DEBIAN_LIBS_PACKAGE_SECTION libs)
     set(CPACK_COMPONENT_LIBS_DESCRIPTION
         "ziru graphics library: shared libraries\n The run-time part of the ziru graphics library.")
