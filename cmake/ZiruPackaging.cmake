@@ -1,28 +1,15 @@
-# Shared or static libraries, install components and Debian packages.
+# Install components and Debian packages.
 #
-# BUILD_SHARED_LIBS (OFF by default) builds the library's modules as shared
-# libraries, each with the project's version and a soname of its major
-# version (libziru_window.so.0). Everything installed belongs to one of
-# three components, which are also the Debian packages "cpack -G DEB" makes
-# in the build folder:
+# BUILD_SHARED_LIBS (OFF by default) makes the library shared, libziru.so.0
+# (cmake/ZiruLibrary.cmake). Everything installed belongs to one of three
+# components, which are also the Debian packages "cpack -G DEB" makes in the
+# build folder:
 #   demo  ziru-flames   the demo, its textures, launcher, desktop entry, icon
-#   libs  libziru0      the shared libraries (only with BUILD_SHARED_LIBS)
-#   dev   libziru-dev   headers, static libraries or the shared libraries'
-#                       links, the CMake package and the pkg-config file
+#   libs  libziru0      the shared library (only with BUILD_SHARED_LIBS)
+#   dev   libziru-dev   headers, the static library or the shared library's
+#                       link, the CMake package and the pkg-config file
 # Included from the top-level CMakeLists.txt before any target is made.
-option(BUILD_SHARED_LIBS "Build the library's modules as shared libraries" OFF)
-if(BUILD_SHARED_LIBS)
-    set(CMAKE_POSITION_INDEPENDENT_CODE ON)
-endif()
-
-# What the pkg-config file requires (cmake/ziru.pc.in).
-if(BUILD_SHARED_LIBS)
-    set(ZIRU_PC_REQUIRES "glu gl")
-    set(ZIRU_PC_REQUIRES_PRIVATE "sdl2 pixman-1 freetype2 fontconfig x11")
-else()
-    set(ZIRU_PC_REQUIRES "sdl2 pixman-1 freetype2 fontconfig x11 glu gl")
-    set(ZIRU_PC_REQUIRES_PRIVATE "")
-endif()
+option(BUILD_SHARED_LIBS "Build libziru as a shared library" OFF)
 
 # Install rules that name no component (headers, CMake package, pkg-config
 # file, static libraries) are development files.

@@ -10,6 +10,9 @@
 
 #include "platform/win.h"
 
+// Public interface: these names are exported from the shared library.
+#pragma GCC visibility push(default)
+
 namespace ziru::buttons {
 
 using platform::HRGN;
@@ -25,3 +28,5 @@ inline constexpr std::int32_t ALLOC_UNIT = 100;
 HRGN BITMAPTOREGION(const std::string& BMPNAME, std::uint32_t TRANSCOLOR, std::uint8_t TOLERANCE);
 
 }  // namespace ziru::buttons
+
+#pragma GCC visibility pop

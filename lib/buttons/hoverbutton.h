@@ -11,6 +11,9 @@
 
 #include "platform/win.h"
 
+// Public interface: these names are exported from the shared library.
+#pragma GCC visibility push(default)
+
 namespace ziru::buttons {
 
 // The prefix of the picture file names, read when each button is created:
@@ -34,3 +37,5 @@ platform::LRESULT HOVERBUTTONHANDLER(platform::HWND WND, platform::UINT IMSG,
                                      platform::WPARAM WPARAM_, platform::LPARAM LPARAM_);
 
 }  // namespace ziru::buttons
+
+#pragma GCC visibility pop

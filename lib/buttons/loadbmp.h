@@ -8,6 +8,9 @@
 
 #include "platform/win.h"
 
+// Public interface: these names are exported from the shared library.
+#pragma GCC visibility push(default)
+
 namespace ziru::buttons {
 
 using platform::HBITMAP;
@@ -18,3 +21,5 @@ using platform::HPALETTE;
 HBITMAP LOADBMPFROMFILE(const std::string& FILENAME, HPALETTE& PAL);
 
 }  // namespace ziru::buttons
+
+#pragma GCC visibility pop

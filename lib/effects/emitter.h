@@ -9,6 +9,9 @@
 
 #include "runtime/runtime.h"
 
+// Public interface: these names are exported from the shared library.
+#pragma GCC visibility push(default)
+
 namespace ziru::effects {
 
 // One particle; the field order is part of the record's layout.
@@ -57,3 +60,5 @@ void FX_EMISSION(TFX_EMISSION& EMI, float X, float Y, float Z, float PX, float P
                  float B2, std::int32_t MAXCOUNT, std::int32_t MAXLIFE, bool TEXTURE, bool MESH);
 
 }  // namespace ziru::effects
+
+#pragma GCC visibility pop

@@ -11,6 +11,9 @@
 
 #include "runtime/runtime.h"
 
+// Public interface: these names are exported from the shared library.
+#pragma GCC visibility push(default)
+
 namespace ziru::render {
 
 // ===== Light settings ======================================================
@@ -61,3 +64,5 @@ void LINEFREE(GLfloat TX1, GLfloat TY1, GLfloat TX2, GLfloat TY2, GLfloat X1, GL
               GLfloat Z1, GLfloat X2, GLfloat Y2, GLfloat Z2, bool TEXTURE);
 
 }  // namespace ziru::render
+
+#pragma GCC visibility pop

@@ -5,6 +5,9 @@
 
 #include "runtime/runtime.h"
 
+// Public interface: these names are exported from the shared library.
+#pragma GCC visibility push(default)
+
 namespace ziru::render {
 
 // A position or direction: three 32-bit floats, exactly these fields in this
@@ -34,3 +37,5 @@ void FINDNORMAL(double V1X, double V1Y, double V1Z, double V2X, double V2Y, doub
                 double V3Y, double V3Z);
 
 }  // namespace ziru::render
+
+#pragma GCC visibility pop

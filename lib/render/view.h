@@ -7,6 +7,9 @@
 
 #include <cstdint>
 
+// Public interface: these names are exported from the shared library.
+#pragma GCC visibility push(default)
+
 namespace ziru::render {
 
 // When true the billboard lock shrinks what is drawn inside it to one tenth.
@@ -24,3 +27,5 @@ void LOCKVIEWMODELBEGIN(float X, float Y, float Z);
 void LOCKVIEWMODELEND();
 
 }  // namespace ziru::render
+
+#pragma GCC visibility pop

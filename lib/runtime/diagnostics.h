@@ -13,6 +13,9 @@
 #include <string>
 #include <string_view>
 
+// Public interface: these names are exported from the shared library.
+#pragma GCC visibility push(default)
+
 namespace ziru::runtime {
 
 // True while ZIRU_DIAGNOSTICS is set to something other than "" or "0"
@@ -30,3 +33,5 @@ void Diagnose(std::string_view what, std::string_view file, std::string_view rea
 std::string FileProblem(const char* file);
 
 }  // namespace ziru::runtime
+
+#pragma GCC visibility pop

@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <string_view>
 
+// Public interface: these names are exported from the shared library.
+#pragma GCC visibility push(default)
+
 namespace ziru::runtime {
 
 // ===== Run-time errors =====================================================
@@ -90,3 +93,5 @@ double RandomReal();
 void RandSeed(std::uint32_t seed);
 
 }  // namespace ziru::runtime
+
+#pragma GCC visibility pop

@@ -10,6 +10,9 @@
 
 #include "runtime/runtime.h"
 
+// Public interface: these names are exported from the shared library.
+#pragma GCC visibility push(default)
+
 namespace ziru::texture {
 
 // The BMP slot table: OpenGL texture names, slots 0 to 500, all 0 at start.
@@ -47,3 +50,5 @@ void TEXTURESELECTID(std::int32_t NUM);
 bool IsMipmapFilter(std::int32_t filter);
 
 }  // namespace ziru::texture
+
+#pragma GCC visibility pop

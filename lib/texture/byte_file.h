@@ -11,6 +11,9 @@
 #include <cstddef>
 #include <cstdint>
 
+// Public interface: these names are exported from the shared library.
+#pragma GCC visibility push(default)
+
 namespace ziru::texture {
 
 // True when NAME names an existing file that is not a directory.
@@ -59,3 +62,5 @@ std::int64_t RemainingBytes(const ByteFile& file);
 void CloseByteFile(ByteFile& file);
 
 }  // namespace ziru::texture
+
+#pragma GCC visibility pop

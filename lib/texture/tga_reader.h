@@ -12,6 +12,9 @@
 #include "runtime/runtime.h"
 #include "texture/byte_file.h"
 
+// Public interface: these names are exported from the shared library.
+#pragma GCC visibility push(default)
+
 namespace ziru::texture {
 
 // A decoded image, also the element of the TGA slot table.
@@ -68,3 +71,5 @@ bool LOADUNCOMPRESSEDTGA(TGATEXTURE& TEXTURE, const std::string& FILENAME);
 bool LOADCOMPRESSEDTGA(TGATEXTURE& TEXTURE, const std::string& FILENAME);
 
 }  // namespace ziru::texture
+
+#pragma GCC visibility pop

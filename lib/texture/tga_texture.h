@@ -12,6 +12,9 @@
 #include "runtime/runtime.h"
 #include "texture/tga_reader.h"
 
+// Public interface: these names are exported from the shared library.
+#pragma GCC visibility push(default)
+
 namespace ziru::texture {
 
 // The TGA slot table, slots 0 to 200, all zero at start.
@@ -26,3 +29,5 @@ void TEXTURELOADTGAID(const std::string& TGAFILE, std::int32_t NUM);
 void TEXTURETGASELECTID(std::int32_t NUM);
 
 }  // namespace ziru::texture
+
+#pragma GCC visibility pop

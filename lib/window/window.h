@@ -13,6 +13,9 @@
 #include "platform/win.h"
 #include "runtime/runtime.h"
 
+// Public interface: these names are exported from the shared library.
+#pragma GCC visibility push(default)
+
 namespace ziru::window {
 
 using platform::HDC;
@@ -133,3 +136,5 @@ LRESULT GLWNDPROC(HWND WINDOW, UINT AMESSAGE, WPARAM WPARAM_, LPARAM LPARAM_);
 void SETGLMSG();
 
 }  // namespace ziru::window
+
+#pragma GCC visibility pop

@@ -6,6 +6,9 @@
 
 #include <cstdint>
 
+// Public interface: these names are exported from the shared library.
+#pragma GCC visibility push(default)
+
 namespace ziru::platform {
 
 // ===== Scalar types ========================================================
@@ -734,3 +737,5 @@ inline constexpr UINT SB_GETTEXTLENGTHA = WM_USER + 3;
 inline constexpr UINT SB_GETRECT = WM_USER + 10;
 
 }  // namespace ziru::platform
+
+#pragma GCC visibility pop

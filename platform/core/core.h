@@ -7,6 +7,9 @@
 #include "platform/base/types.h"
 #include "platform/core/messagebox.h"
 
+// Public interface: these names are exported from the shared library.
+#pragma GCC visibility push(default)
+
 namespace ziru::platform {
 
 // ===== Module and process ==================================================
@@ -171,3 +174,5 @@ BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND own
                     const RECT* rect);
 
 }  // namespace ziru::platform
+
+#pragma GCC visibility pop

@@ -3,6 +3,9 @@
 
 #include "platform/base/types.h"
 
+// Public interface: these names are exported from the shared library.
+#pragma GCC visibility push(default)
+
 namespace ziru::platform {
 
 // Shows a modal box and returns the button pressed (IDOK, IDYES, IDNO, ...).
@@ -12,3 +15,5 @@ namespace ziru::platform {
 int MessageBoxA(HWND owner, const char* text, const char* caption, UINT type);
 
 }  // namespace ziru::platform
+
+#pragma GCC visibility pop

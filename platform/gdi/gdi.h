@@ -10,6 +10,9 @@
 
 #include "platform/base/types.h"
 
+// Public interface: these names are exported from the shared library.
+#pragma GCC visibility push(default)
+
 namespace ziru::platform {
 
 // ===== Objects =============================================================
@@ -157,3 +160,5 @@ HGLOBAL GlobalFree(HGLOBAL block);
 std::size_t GlobalSize(HGLOBAL block);
 
 }  // namespace ziru::platform
+
+#pragma GCC visibility pop

@@ -5,6 +5,9 @@
 
 #include "platform/base/types.h"
 
+// Public interface: these names are exported from the shared library.
+#pragma GCC visibility push(default)
+
 namespace ziru::platform {
 
 // A format index (from 1) for the descriptor; 0 when no OpenGL format at
@@ -27,3 +30,5 @@ HDC wglGetCurrentDC();
 BOOL SwapBuffers(HDC dc);
 
 }  // namespace ziru::platform
+
+#pragma GCC visibility pop

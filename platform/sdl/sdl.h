@@ -3,6 +3,9 @@
 // one.
 #pragma once
 
+// Public interface: these names are exported from the shared library.
+#pragma GCC visibility push(default)
+
 namespace ziru::platform::sdl {
 
 // Installs SDL as the core's backend unless one is installed already;
@@ -14,3 +17,5 @@ bool InstallBackend();
 inline const bool kBackendInstalled = InstallBackend();
 
 }  // namespace ziru::platform::sdl
+
+#pragma GCC visibility pop

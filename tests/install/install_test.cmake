@@ -25,18 +25,26 @@ foreach(file ${inc}/window/window.h ${inc}/platform/win.h ${inc}/effects/flame/f
         message(FATAL_ERROR "not installed: ${file}")
     endif()
 endforeach()
-# Static libraries, or shared ones with their development links.
-foreach(name platform_base platform_gdi platform_core platform_gl platform_sdl runtime window
-             render texture effects flame buttons)
-    if(ZIRU_SHARED)
-        set(library ${lib}/libziru_${name}.so)
-    else()
-        set(library ${lib}/libziru_${name}.a)
-    endif()
-    if(NOT EXISTS ${prefix}/${library})
-        message(FATAL_ERROR "not installed: ${library}")
-    endif()
-endforeach()
+# One library, static or shared (with its development link), holding every
+# module; the modules are not installed one by one.
+if(ZIRU_SHARED)
+    set(library ${lib}/libziru.so)
+else()
+    set(library ${lib}/libziru.a)
+endif()
+if(NOT EXISTS ${prefix}/${library})
+    message(FATAL_ERROR "not installed: ${library}")
+endif()
+file(GLOB modules ${prefix}/${lib}/libziru_*)
+if(modules)
+    message(FATAL_ERROR "modules installed one by one: ${modules}")
+endif()
+# The pkg-config file names the prefix it was installed into.
+file(STRINGS ${prefix}/${lib}/pkgconfig/ziru.pc pc_prefix REGEX "^prefix=")
+if(NOT pc_prefix STREQUAL "prefix=${prefix}")
+    message(FATAL_ERROR "ziru.pc says ${pc_prefix}, installed into ${prefix}")
+endif()
+
 # The demo's program is installed (tests/install/install_demo_test.cmake
 # runs it), the scene library, tools and tests are not.
 file(GLOB extras ${prefix}/${lib}/libziru_app* ${prefix}/bin/*test* ${prefix}/bin/snapshot)
@@ -54,6 +62,7 @@ if(NOT platform_headers STREQUAL public_headers)
 endif()
 
 # ===== A host program with find_package ======================================
+# It asks for no C++ standard: the package's targets carry C++20.
 set(flags "")
 if(ZIRU_SANITIZE)
     set(flags "-fsanitize=${ZIRU_SANITIZE}")
@@ -61,7 +70,6 @@ endif()
 file(WRITE ${host}/CMakeLists.txt "
 cmake_minimum_required(VERSION 3.25)
 project(host LANGUAGES CXX)
-set(CMAKE_CXX_STANDARD 20)
 find_package(ziru 0.1 REQUIRED)
 add_executable(host_flame ${ZIRU_SOURCE_DIR}/examples/host/host_flame.cpp)
 target_link_libraries(host_flame PRIVATE ziru::flame ziru::render ziru::texture ziru::window)

@@ -6,6 +6,9 @@
 #include "effects/emitter.h"
 #include "render/vector.h"
 
+// Public interface: these names are exported from the shared library.
+#pragma GCC visibility push(default)
+
 namespace ziru::effects {
 
 // Draws one frame of the flame kept in EMI at base POS, rising LENGTH
@@ -16,3 +19,5 @@ void ZIRUZODO(TFX_EMISSION& EMI, render::TGLVECTOR POS, render::TGLVECTOR DIR, f
               float OSCILLATION, float TIME);
 
 }  // namespace ziru::effects
+
+#pragma GCC visibility pop
