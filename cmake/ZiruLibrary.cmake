@@ -83,6 +83,16 @@ function(ziru_one_library)
         # Every symbol the library uses must come from a library it links:
         # an undefined one is a link error here, not a load error later.
         target_link_options(ziru PRIVATE "LINKER:--version-script=${map}" "LINKER:--no-undefined")
+        # Records the exported symbols in the packages' symbols file, which
+        # the packaging checks (packaging/check_symbols.cmake).
+        add_custom_target(ziru_symbols
+            COMMAND ${CMAKE_COMMAND} -DLIBRARY=$<TARGET_FILE:ziru>
+                    -DSYMBOLS=${PROJECT_SOURCE_DIR}/packaging/libziru0.symbols
+                    -DVERSION=${PROJECT_VERSION}
+                    -P ${PROJECT_SOURCE_DIR}/packaging/update_symbols.cmake
+            DEPENDS ziru
+            COMMENT "Recording libziru's exported symbols in packaging/libziru0.symbols"
+            VERBATIM)
     endif()
 
     if(NOT ZIRU_INSTALL)

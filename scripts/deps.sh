@@ -10,8 +10,9 @@ ziru_install_deps() {
         libfreetype-dev libfontconfig-dev fonts-dejavu-core
         libgtest-dev libgmock-dev clang-format
         xvfb xfonts-base xdotool x11-utils openbox libx11-dev
-        # run-demo.sh --xvfb (its screenshot) and cpack -G DEB
-        imagemagick dpkg-dev file
+        # run-demo.sh --xvfb (its screenshot); the Debian packages and their
+        # checks (CPack, lintian, the desktop entry)
+        imagemagick dpkg-dev file lintian desktop-file-utils
     )
     local missing=()
     local p

@@ -120,27 +120,11 @@ foreach(program ${host}/build/host_flame ${host}/host_flame_pc)
     endforeach()
 endforeach()
 # ===== The first program of docs/library.md, as written there =================
-# Each file follows its marker "<!-- first-program: NAME -->" in a fenced
-# block. It is built as the page says and run in the installed texture
-# folder, with diagnostics on: both textures must load.
+# It is built as the page says and run in the installed texture folder,
+# with diagnostics on: both textures must load.
+include(${CMAKE_CURRENT_LIST_DIR}/doc_files.cmake)
 set(first ${ZIRU_WORK_DIR}/first)
-file(READ ${ZIRU_SOURCE_DIR}/docs/library.md page)
-foreach(name first.cpp CMakeLists.txt)
-    string(FIND "${page}" "<!-- first-program: ${name} -->\n```" at)
-    if(at EQUAL -1)
-        message(FATAL_ERROR "docs/library.md has no block for ${name}")
-    endif()
-    string(SUBSTRING "${page}" ${at} -1 rest)
-    string(FIND "${rest}" "```" open)
-    string(SUBSTRING "${rest}" ${open} -1 rest)
-    string(FIND "${rest}" "\n" line_end)
-    math(EXPR body_start "${line_end} + 1")
-    string(SUBSTRING "${rest}" ${body_start} -1 rest)
-    string(FIND "${rest}" "\n```" close)
-    math(EXPR body_length "${close} + 1")
-    string(SUBSTRING "${rest}" 0 ${body_length} body)
-    file(WRITE ${first}/${name} "${body}")
-endforeach()
+doc_files(${ZIRU_SOURCE_DIR}/docs/library.md "~/first/" ${first})
 run(${CMAKE_COMMAND} -S ${first} -B ${first}/build -G ${ZIRU_GENERATOR}
     -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_CXX_COMPILER=${ZIRU_CXX_COMPILER}
     "-DCMAKE_CXX_FLAGS=${flags}" "-DCMAKE_EXE_LINKER_FLAGS=${flags}")
