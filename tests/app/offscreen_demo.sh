@@ -2,8 +2,9 @@
 # The demo without a display. With the offscreen driver asked for: the
 # question box cannot be shown (its texts go to standard error, the answer
 # is 0: full screen), scripted input ends it, and the exit code is 0.
-# With nothing asked for (no-display): the window cannot be made, the
-# window layer says so on standard error and the exit code is 1, at once.
+# With nothing asked for (no-display): the window cannot be made, the demo
+# and the window layer say so on standard error and the exit code is 1, at
+# once.
 #   offscreen_demo.sh FLAMES close|escape|many-messages|no-display [GL_RECORDER]
 # GL_RECORDER, the preloadable GL call recorder, lets the many-messages case
 # follow the view's rotation frame by frame.
@@ -35,6 +36,9 @@ case $2 in
         [ $RC -eq 1 ] || { echo "FAIL: exit code $RC, expected 1" >&2; exit 1; }
         grep -qx 'Error: Impossibile creare la finestra per la rispettiva applicazione!' "$ERR" ||
             { echo "FAIL: no window-creation message" >&2; exit 1; }
+        # The demo's own word, in English, before the window layer's.
+        grep -q '^flames: no display to show the demo on' "$ERR" ||
+            { echo "FAIL: the demo does not say there is no display" >&2; exit 1; }
         echo "PASS $2"
         exit 0
         ;;

@@ -3,7 +3,8 @@
 # purged again:
 #   apt_test.sh PACKAGE_DIR SOURCE_DIR WORK_DIR
 # PACKAGE_DIR holds the packages the package test made. Installed, flames is
-# on the PATH and its desktop entry validates; the first program of docs/library.md builds
+# on the PATH with its manual page, says its usage without a display, and
+# its desktop entry validates; the first program of docs/library.md builds
 # against the installed packages with CMake (no prefix, no C++ standard
 # asked for) and with pkg-config as the page's command does, and runs; after
 # apt purge no file of the packages is left.
@@ -50,6 +51,13 @@ dpkg -L $NAMES | sort -u >"$FILES"
 
 # ===== The demo ================================================================
 [ "$(command -v flames)" = /usr/bin/flames ] || fail "flames is not on the PATH"
+dpkg -L ziru-flames | grep -qx /usr/share/man/man1/flames.1.gz || fail "no manual page for flames"
+if command -v man >/dev/null; then
+    [ "$(man -w flames)" = /usr/share/man/man1/flames.1.gz ] || fail "man does not find flames(1)"
+fi
+(cd "$WORK/elsewhere" && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER flames --help) \
+    >"$WORK/help.txt" 2>&1 || fail "flames --help: $(cat "$WORK/help.txt")"
+grep -q '^Usage: flames' "$WORK/help.txt" || fail "flames --help: $(cat "$WORK/help.txt")"
 if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate /usr/share/applications/ziru-flames.desktop || fail "desktop entry"
 fi

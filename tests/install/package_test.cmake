@@ -161,7 +161,7 @@ files(libziru-dev HAS ./usr/include/ziru/window/window.h ./usr/include/ziru/plat
       "${lib}/libziru.so -> libziru.so.0" ${lib}/libziru.a ${lib}/cmake/ziru/ziruConfig.cmake
       ${lib}/cmake/ziru/ziruTargets.cmake ${lib}/pkgconfig/ziru.pc)
 files(libziru-dev LACKS libziru.so.0.1.0 libziru_ ./usr/bin internal.h testing.h ./usr/lib/lib)
-files(ziru-flames HAS ./usr/bin/flames ./usr/libexec/ziru/flames
+files(ziru-flames HAS ./usr/bin/flames ./usr/libexec/ziru/flames ./usr/share/man/man1/flames.1.gz
       ./usr/share/ziru/flames/Floor04.bmp ./usr/share/ziru/flames/ParticleFire.tga
       ./usr/share/applications/ziru-flames.desktop
       ./usr/share/icons/hicolor/scalable/apps/ziru-flames.svg)
@@ -248,7 +248,16 @@ else()
 endif()
 
 # ===== The demo, unpacked, started from another folder =======================
+# Its help needs no display.
 set(libs ${root}/usr/lib/${triplet})
+execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
+        --unset=SDL_VIDEODRIVER LD_LIBRARY_PATH=${libs} ${root}/usr/bin/flames --help
+    WORKING_DIRECTORY ${ZIRU_WORK_DIR}/elsewhere
+    RESULT_VARIABLE rc OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr TIMEOUT 60)
+if(NOT rc EQUAL 0 OR NOT stdout MATCHES "^Usage: flames" OR NOT stderr STREQUAL "")
+    message(FATAL_ERROR "the packaged flames --help ended with ${rc}\n${stdout}\n${stderr}")
+endif()
 execute_process(
     COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
         LD_LIBRARY_PATH=${libs} SDL_VIDEODRIVER=offscreen ZIRU_DIAGNOSTICS=1
