@@ -1,6 +1,7 @@
-// The platform layer's table of contents: include this one header to call
-// the platform the way the library's code does. Including it also installs
-// the SDL backend (platform/sdl/sdl.h).
+/// @file
+/// The platform layer's table of contents: include this one header to call
+/// the platform the way the library's code does. Including it also installs
+/// the SDL backend (platform/sdl/sdl.h).
 #pragma once
 
 #include "platform/base/types.h"

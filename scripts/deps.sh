@@ -13,8 +13,9 @@ ziru_install_deps() {
         # run-demo.sh --xvfb (its screenshot); the Debian packages and their
         # checks (CPack, lintian, the desktop entry)
         imagemagick dpkg-dev file lintian desktop-file-utils
-        # the docs test builds the pages' trees once (ccache)
-        ccache
+        # the docs test builds the pages' trees once (ccache); the API
+        # reference (Doxygen)
+        ccache doxygen
     )
     local missing=()
     local p

@@ -1,4 +1,5 @@
-// Message boxes: modal, owner-less or owned, Windows-1252 texts.
+/// @file
+/// Message boxes: modal, owner-less or owned, Windows-1252 texts.
 #pragma once
 
 #include "platform/base/types.h"
@@ -8,10 +9,21 @@
 
 namespace ziru::platform {
 
-// Shows a modal box and returns the button pressed (IDOK, IDYES, IDNO, ...).
-// Texts are Windows-1252 and shown as UTF-8. Where no box can be shown (no
-// display), the caption and text go to standard error and the result is 0,
-// as a failing box returns on the original platform.
+/// Shows a modal message box and waits for its answer.
+///
+/// The buttons are labelled in the user's language (LC_ALL, else
+/// LC_MESSAGES, else LANG: Italian, German, French, Spanish, English
+/// otherwise). A box with an OK button alone is also written to standard
+/// error.
+/// @param owner    the owner window, or 0.
+/// @param text     the message (Windows-1252).
+/// @param caption  the title (Windows-1252).
+/// @param type     MB_OK, MB_OKCANCEL, MB_YESNO, MB_YESNOCANCEL, ... with an
+///                 MB_ICON flag.
+/// @return the button pressed: IDOK, IDCANCEL, IDYES, IDNO, ...
+/// @errors Where no box can be shown (no display), the caption and text go
+///         to standard error and the result is 0, as a failing box returns
+///         on the original platform.
 int MessageBoxA(HWND owner, const char* text, const char* caption, UINT type);
 
 }  // namespace ziru::platform
