@@ -471,6 +471,34 @@ inline constexpr BYTE PFD_MAIN_PLANE = 0;
 inline constexpr BYTE PFD_OVERLAY_PLANE = 1;
 /// @}
 
+// ===== Font display lists ==================================================
+
+/// A 32-bit float.
+using FLOAT = float;
+
+/// A point in the outline lists' units.
+struct POINTFLOAT {
+    FLOAT x = 0;  ///< x, rightwards.
+    FLOAT y = 0;  ///< y, upwards.
+};
+
+/// A glyph's place in its character cell, in the units of the outline lists
+/// (the em square is 1.0).
+struct GLYPHMETRICSFLOAT {
+    FLOAT gmfBlackBoxX = 0;       ///< The width of the smallest box around the glyph.
+    FLOAT gmfBlackBoxY = 0;       ///< The height of that box.
+    POINTFLOAT gmfptGlyphOrigin;  ///< The box's upper-left corner, relative to the pen.
+    FLOAT gmfCellIncX = 0;        ///< How far the pen moves in x.
+    FLOAT gmfCellIncY = 0;        ///< How far the pen moves in y.
+};
+static_assert(sizeof(GLYPHMETRICSFLOAT) == 24);
+
+/// @name wglUseFontOutlinesA's formats
+/// @{
+inline constexpr int WGL_FONT_LINES = 0;  ///< wglUseFontOutlinesA's formats.
+inline constexpr int WGL_FONT_POLYGONS = 1;
+/// @}
+
 // ===== Bitmaps, palettes, regions ==========================================
 
 /// The bitmap description GetObjectA() fills: 24 bytes on the original 32-bit

@@ -2,10 +2,13 @@
 // (fontconfig finds the file, FreeType renders anti-aliased glyphs), the
 // text state of device contexts, measuring and drawing Windows-1252 text,
 // and FillRect. Glyphs are rendered once per font and byte and kept with the
-// font object, so a control that repaints draws from its cache.
+// font object, so a control that repaints draws from its cache. GL's font
+// lists take one-bit glyphs and outlines from here too.
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_BBOX_H
+#include FT_OUTLINE_H
 
 #include <algorithm>
 #include <array>
@@ -497,5 +500,123 @@ int FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
     if (!hollow) Fill(view, *rect, color);
     return 1;
 }
+
+// ===== Glyphs of a context's font ==========================================
+
+namespace detail {
+
+namespace {
+
+FontFace* SelectedFace(HDC dc) {
+    FontObject* font = SelectedFont(dc);
+    return font != nullptr ? font->face.get() : nullptr;
+}
+
+// 0 when the font has no glyph for the byte's character.
+FT_UInt GlyphIndex(const FontFace& font, unsigned char byte) {
+    return FT_Get_Char_Index(font.face, Cp1252ToCodePoint(byte));
+}
+
+// FT_Outline_Decompose's callbacks, collecting contours in font units.
+struct OutlineCollector {
+    std::vector<OutlineContour> contours;
+    double scale = 1;
+    OutlinePoint Point(const FT_Vector* v) const {
+        return OutlinePoint{static_cast<double>(v->x) * scale, static_cast<double>(v->y) * scale};
+    }
+    void Add(int order, const FT_Vector* c1, const FT_Vector* c2, const FT_Vector* to) {
+        OutlineSegment segment;
+        segment.order = order;
+        if (c1 != nullptr) segment.control[0] = Point(c1);
+        if (c2 != nullptr) segment.control[1] = Point(c2);
+        segment.to = Point(to);
+        contours.back().segments.push_back(segment);
+    }
+};
+
+int MoveTo(const FT_Vector* to, void* user) {
+    auto* collector = static_cast<OutlineCollector*>(user);
+    collector->contours.push_back(OutlineContour{collector->Point(to), {}});
+    return 0;
+}
+int LineTo(const FT_Vector* to, void* user) {
+    static_cast<OutlineCollector*>(user)->Add(1, nullptr, nullptr, to);
+    return 0;
+}
+int ConicTo(const FT_Vector* control, const FT_Vector* to, void* user) {
+    static_cast<OutlineCollector*>(user)->Add(2, control, nullptr, to);
+    return 0;
+}
+int CubicTo(const FT_Vector* c1, const FT_Vector* c2, const FT_Vector* to, void* user) {
+    static_cast<OutlineCollector*>(user)->Add(3, c1, c2, to);
+    return 0;
+}
+
+}  // namespace
+
+bool SelectedGlyphBitmap(HDC dc, unsigned char byte, GlyphBitmap* glyph) {
+    FontFace* font = SelectedFace(dc);
+    if (font == nullptr || glyph == nullptr) return false;
+    *glyph = GlyphBitmap{};
+    const FT_UInt index = GlyphIndex(*font, byte);
+    if (index == 0) return true;
+    // Before the face's glyph slot is loaded here: GlyphOf may load it too.
+    const int advance = GlyphOf(*font, byte).advance;
+    // Hinted as GDI's text is, so that the glyph fits the advance GDI
+    // measures, then drawn with one bit a pixel.
+    if (FT_Load_Glyph(font->face, index, FT_LOAD_TARGET_LIGHT) != 0 ||
+        FT_Render_Glyph(font->face->glyph, FT_RENDER_MODE_MONO) != 0) {
+        return true;
+    }
+    const FT_GlyphSlot slot = font->face->glyph;
+    const FT_Bitmap& bitmap = slot->bitmap;
+    glyph->defined = true;
+    glyph->advance = advance;
+    if (bitmap.pixel_mode != FT_PIXEL_MODE_MONO) return true;
+    glyph->left = slot->bitmap_left;
+    glyph->top = slot->bitmap_top;
+    glyph->width = static_cast<int>(bitmap.width);
+    glyph->height = static_cast<int>(bitmap.rows);
+    const std::size_t rowBytes = (static_cast<std::size_t>(glyph->width) + 7) / 8;
+    glyph->rows.resize(rowBytes * glyph->height);
+    for (int y = 0; y < glyph->height; ++y) {
+        std::memcpy(glyph->rows.data() + y * rowBytes,
+                    bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch, rowBytes);
+    }
+    return true;
+}
+
+bool SelectedGlyphOutline(HDC dc, unsigned char byte, GlyphOutline* glyph) {
+    FontFace* font = SelectedFace(dc);
+    if (font == nullptr || glyph == nullptr || !FT_IS_SCALABLE(font->face)) return false;
+    *glyph = GlyphOutline{};
+    const FT_UInt index = GlyphIndex(*font, byte);
+    // Unscaled: the outline in the font's design units, whatever size the
+    // font was made at.
+    if (index == 0 || FT_Load_Glyph(font->face, index, FT_LOAD_NO_SCALE | FT_LOAD_NO_BITMAP) != 0 ||
+        font->face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) {
+        return true;
+    }
+    const FT_GlyphSlot slot = font->face->glyph;
+    const double unit = 1.0 / font->face->units_per_EM;
+    OutlineCollector collector;
+    collector.scale = unit;
+    const FT_Outline_Funcs funcs{MoveTo, LineTo, ConicTo, CubicTo, 0, 0};
+    if (FT_Outline_Decompose(&slot->outline, &funcs, &collector) != 0) return true;
+    glyph->defined = true;
+    glyph->advance = static_cast<double>(slot->advance.x) * unit;
+    glyph->designUnit = unit;
+    glyph->contours = std::move(collector.contours);
+    FT_BBox box{};
+    if (slot->outline.n_points > 0 && FT_Outline_Get_BBox(&slot->outline, &box) == 0) {
+        glyph->left = static_cast<double>(box.xMin) * unit;
+        glyph->bottom = static_cast<double>(box.yMin) * unit;
+        glyph->right = static_cast<double>(box.xMax) * unit;
+        glyph->top = static_cast<double>(box.yMax) * unit;
+    }
+    return true;
+}
+
+}  // namespace detail
 
 }  // namespace ziru::platform

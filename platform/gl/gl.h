@@ -1,7 +1,8 @@
 /// @file
-/// Pixel formats, rendering contexts and the buffer swap (the WGL part).
-/// A pixel format is the best match the driver can make of a descriptor:
-/// the request is relaxed step by step until a window can be made with it.
+/// Pixel formats, rendering contexts and the buffer swap (the WGL part), and
+/// display lists of the glyphs of a GDI font. A pixel format is the best
+/// match the driver can make of a descriptor: the request is relaxed step by
+/// step until a window can be made with it.
 #pragma once
 
 #include "platform/base/types.h"
@@ -82,6 +83,71 @@ HDC wglGetCurrentDC();
 ///     ZIRU_FRAME_DUMP="N:FILE" writes the N-th swap's picture to FILE (a
 ///     binary PPM) for tests.
 BOOL SwapBuffers(HDC dc);
+
+// ===== Font display lists ==================================================
+//
+// Both calls make COUNT display lists in the current context, LISTBASE + i
+// for the glyph of the Windows-1252 byte FIRST + i in the font selected into
+// DC (the stock system font when none is). A byte the font has no glyph for
+// gets an empty list. Everything is checked before any list is made.
+
+/// Display lists that draw a font's glyphs as bitmaps.
+///
+/// Each list is one glBitmap of the glyph at the font's pixel size, one bit
+/// a pixel: drawn with the pen (the baseline's origin) at the raster
+/// position, which then moves right by the glyph's advance, the one GDI's
+/// text uses. So glListBase(LISTBASE - FIRST), glRasterPos and
+/// glCallLists(n, GL_UNSIGNED_BYTE, text) print text.
+/// @param dc        a device context; its selected font (the stock system
+///                  font when none is) gives the glyphs.
+/// @param first     the first character, a Windows-1252 byte.
+/// @param count     how many characters (lists), at least 1; FIRST + COUNT
+///                  must not pass 256.
+/// @param listBase  the first list's name, not 0.
+/// @return TRUE when the lists were made.
+/// @errors FALSE, with every list as it was, when there is no current
+///         context (or a list is being compiled), @p dc is no device
+///         context, its font has no bitmap glyphs, @p count is 0, the bytes
+///         run past 255, or the lists would run past the last list name or
+///         start at list 0.
+/// @gl Compiles lists LISTBASE to LISTBASE + COUNT - 1 in the current
+///     context, replacing what they held. The unpack state the bitmaps need
+///     is set while they are compiled and restored afterwards.
+BOOL wglUseFontBitmapsA(HDC dc, DWORD first, DWORD count, DWORD listBase);
+
+/// Display lists that draw a font's glyphs as outlines, flat or extruded.
+///
+/// Each list draws the glyph's outline in the xy plane, scaled so that the
+/// font's em square is 1.0, with the pen at the origin, then translates by
+/// the glyph's advance along x.
+/// @param dc         a device context; its selected font gives the glyphs.
+/// @param first      the first character, a Windows-1252 byte.
+/// @param count      how many characters (lists), at least 1; FIRST + COUNT
+///                   must not pass 256.
+/// @param listBase   the first list's name, not 0.
+/// @param deviation  how far the straight pieces that replace curves may
+///                   stray from them, in em units; 0 for one unit of the
+///                   font's design grid. Not negative.
+/// @param extrusion  the depth of the extruded glyph, in em units, along
+///                   -z; 0 for flat glyphs. Not negative.
+/// @param format     WGL_FONT_POLYGONS fills the glyph, facing +z at z = 0
+///                   (counter-clockwise seen from +z; an @p extrusion above 0
+///                   adds a back face at z = -EXTRUSION facing -z and side
+///                   walls facing outwards, each with its normal);
+///                   WGL_FONT_LINES draws each contour as a line loop at
+///                   z = 0, and again at z = -EXTRUSION when that is above 0.
+/// @param metrics    when not null, receives @p count entries: each glyph's
+///                   box, origin and advance, in em units.
+/// @return TRUE when the lists were made.
+/// @errors FALSE, with every list as it was, on the failures
+///         wglUseFontBitmapsA() names (the font having no outlines here),
+///         and for a negative @p deviation or @p extrusion or an unknown
+///         @p format.
+/// @gl Compiles lists LISTBASE to LISTBASE + COUNT - 1 in the current
+///     context, replacing what they held; the filled glyphs are tessellated
+///     with GLU's tessellator while the lists are compiled.
+BOOL wglUseFontOutlinesA(HDC dc, DWORD first, DWORD count, DWORD listBase, FLOAT deviation,
+                         FLOAT extrusion, int format, GLYPHMETRICSFLOAT* metrics);
 
 }  // namespace ziru::platform
 

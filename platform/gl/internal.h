@@ -1,5 +1,6 @@
-// The GL part's own pieces, shared by its files: the pixel-format ladder and
-// the compositor that puts child windows over the GL picture.
+// The GL part's own pieces, shared by its files: the pixel-format ladder,
+// the compositor that puts child windows over the GL picture, and the
+// flattening of glyph outlines for the font lists.
 #pragma once
 
 #include <vector>
@@ -7,6 +8,7 @@
 #include "platform/base/types.h"
 #include "platform/core/backend.h"
 #include "platform/core/internal.h"
+#include "platform/gdi/internal.h"
 
 namespace ziru::platform::detail {
 
@@ -26,5 +28,13 @@ void CompositeChildren(HWND top, HGLRC context);
 void KeepPictureDuringMenu(HWND top, HGLRC context, MenuLoopPhase phase);
 // CONTEXT is being deleted: the textures made in it are gone with it.
 void ForgetContextTextures(HGLRC context);
+
+// A closed polyline: its last point joins the first.
+using Polyline = std::vector<OutlinePoint>;
+// The contours of OUTLINE as polylines that stray at most TOLERANCE (em
+// units, above 0) from its curves, without repeated points or contours
+// that enclose nothing, turned so that the glyph lies left of every edge
+// (outer contours counter-clockwise, holes clockwise).
+std::vector<Polyline> FlattenOutline(const GlyphOutline& outline, double tolerance);
 
 }  // namespace ziru::platform::detail
