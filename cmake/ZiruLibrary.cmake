@@ -73,6 +73,14 @@ function(ziru_one_library)
         # without asking.
         target_compile_features(${target} PUBLIC cxx_std_20)
         target_link_libraries(${target} PUBLIC ${public} PRIVATE ${private})
+        # What a module asks of whoever links it (a sanitizer's runtime, in
+        # the fuzzers' build, whose instrumented objects this library holds
+        # too) the library asks as well, in the build tree; read when the
+        # build is generated, so options added after this call count.
+        foreach(module IN LISTS ARG_MODULES)
+            target_link_options(${target} PUBLIC
+                $<BUILD_INTERFACE:$<TARGET_PROPERTY:ziru_${module},INTERFACE_LINK_OPTIONS>>)
+        endforeach()
     endforeach()
     if(BUILD_SHARED_LIBS)
         set(map ${PROJECT_SOURCE_DIR}/cmake/libziru.map)
