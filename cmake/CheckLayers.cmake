@@ -2,6 +2,7 @@
 # to its own folder or to a folder of a lower layer. That keeps the include
 # graph of these folders free of cycles, and the platform layer one-way.
 # Run as: cmake -DROOT=<source tree> -P CheckLayers.cmake
+cmake_minimum_required(VERSION 3.25)
 
 # Folder and layer, lowest first. Folders of one layer may not include each
 # other.
@@ -11,7 +12,7 @@ set(layers
     "platform/gdi:2"
     "platform/core:3"
     "platform/gl:4"
-    "platform/sdl:5"
+    "platform/sdl:5" "platform/null:5"
     "platform:6"
     "lib/buttons:7" "lib/texture:7"
     "lib/window:8"
@@ -19,6 +20,14 @@ set(layers
     "lib/effects:10"
     "lib/effects/flame:11"
     "app:12")
+
+# Headers private to their own folder, whatever the layers: the core's
+# inner parts (the layers above read platform/core/window_records.h), GL's
+# and the SDL backend's.
+set(private_headers
+    "platform/core/internal.h"
+    "platform/gl/internal.h"
+    "platform/sdl/internal.h")
 
 # The folder of a path relative to ROOT, the deepest one listed above.
 function(folder_of path out)
@@ -69,6 +78,10 @@ foreach(file IN LISTS files)
         endif()
         folder_of(${target} to)
         if(to STREQUAL from)
+            continue()
+        endif()
+        if(target IN_LIST private_headers)
+            list(APPEND faults "${file} includes ${target}: private to ${to}")
             continue()
         endif()
         layer_of("${to}" to_rank)

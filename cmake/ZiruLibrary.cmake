@@ -73,11 +73,16 @@ function(ziru_one_library)
         # without asking.
         target_compile_features(${target} PUBLIC cxx_std_20)
         target_link_libraries(${target} PUBLIC ${public} PRIVATE ${private})
-        # What a module asks of whoever links it (a sanitizer's runtime, in
-        # the fuzzers' build, whose instrumented objects this library holds
-        # too) the library asks as well, in the build tree; read when the
-        # build is generated, so options added after this call count.
+        # What a module asks of whoever links it the library asks as well:
+        # the platform's start-up, linked by name (--undefined); in the
+        # build tree also what is added later, a sanitizer's runtime in the
+        # fuzzers' build, whose instrumented objects this library holds too
+        # (read when the build is generated).
         foreach(module IN LISTS ARG_MODULES)
+            get_target_property(options ziru_${module} INTERFACE_LINK_OPTIONS)
+            if(options)
+                target_link_options(${target} INTERFACE $<INSTALL_INTERFACE:${options}>)
+            endif()
             target_link_options(${target} PUBLIC
                 $<BUILD_INTERFACE:$<TARGET_PROPERTY:ziru_${module},INTERFACE_LINK_OPTIONS>>)
         endforeach()

@@ -7,6 +7,7 @@
 # that needs a new soname). Names are written demangled, one "(c++)" line
 # each, sorted, so that the file's difference reads as the API's.
 #   cmake -DLIBRARY=<libziru.so.X.Y.Z> -DSYMBOLS=<file> -DVERSION=<version> -P update_symbols.cmake
+cmake_minimum_required(VERSION 3.25)
 get_filename_component(dir ${LIBRARY} DIRECTORY)
 execute_process(
     COMMAND dpkg-gensymbols -plibziru0 -v${VERSION} -P${dir} -e${LIBRARY} -I${SYMBOLS} -t -O -c0 -q
@@ -14,6 +15,25 @@ execute_process(
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "dpkg-gensymbols failed:\n${err}")
 endif()
+# What the library exports, demangled: a recorded (c++) name that is not
+# among them has vanished (dpkg-gensymbols keeps an unmatched pattern as it
+# is), and is marked as dpkg-gensymbols marks a vanished plain symbol.
+execute_process(COMMAND nm -D --defined-only --format=posix ${LIBRARY}
+    OUTPUT_FILE ${CMAKE_CURRENT_BINARY_DIR}/exported.txt RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "nm failed on ${LIBRARY}")
+endif()
+execute_process(COMMAND c++filt INPUT_FILE ${CMAKE_CURRENT_BINARY_DIR}/exported.txt
+    OUTPUT_VARIABLE exported)
+string(REPLACE ";" "\\;" exported "${exported}")
+string(REPLACE "\n" ";" exported "${exported}")
+set(names "")
+foreach(line IN LISTS exported)
+    # "NAME TYPE VALUE SIZE": the name may hold blanks, the rest does not.
+    if(line MATCHES "^(.+) [A-Za-z] [0-9a-f]+( [0-9a-f]+)?$")
+        list(APPEND names "${CMAKE_MATCH_1}")
+    endif()
+endforeach()
 string(REGEX REPLACE "\n$" "" template "${template}")
 string(REPLACE ";" "\\;" template "${template}")
 string(REPLACE "\n" ";" lines "${template}")
@@ -32,6 +52,9 @@ foreach(line IN LISTS lines)
         execute_process(COMMAND c++filt ${CMAKE_MATCH_1} OUTPUT_VARIABLE name
                         OUTPUT_STRIP_TRAILING_WHITESPACE)
         set(line " (c++)\"${name}@Base\" ${version}")
+    endif()
+    if(line MATCHES "^ \\(c\\+\\+\\)\"(.+)@Base\" (.+)$" AND NOT CMAKE_MATCH_1 IN_LIST names)
+        set(line "#MISSING: ${VERSION}# ${line}")
     endif()
     list(APPEND entries "${line}")
 endforeach()

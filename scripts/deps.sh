@@ -10,6 +10,8 @@ ziru_install_deps() {
         libfreetype-dev libfontconfig-dev fonts-dejavu-core
         libgtest-dev libgmock-dev clang-format
         xvfb xfonts-base xdotool x11-utils openbox libx11-dev
+        # the screen-size tests' RandR helper; the file benchmark's time(1)
+        libxrandr-dev time
         # run-demo.sh --xvfb (its screenshot); the Debian packages and their
         # checks (CPack, lintian, the desktop entry)
         imagemagick dpkg-dev file lintian desktop-file-utils

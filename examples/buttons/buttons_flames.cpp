@@ -7,12 +7,12 @@
 //   the star changes the colour of the light.
 // Escape or the close box ends the program.
 //
-//   buttons_flames [ASSETS] [--frames N] [--snapshot FRAME FILE]...
+//   buttons_flames [ASSETS] [--frames N]
 //
 // ASSETS is the folder with Floor04.bmp, ParticleFire.tga and buttons/
 // (default: the working directory). --frames ends the program after N
-// frames; --snapshot writes the window's picture after frame FRAME as a
-// binary PPM file (for tests without a display).
+// frames (for tests without a display, which take its pictures with the
+// platform's ZIRU_FRAME_DUMP).
 #include <GL/gl.h>
 #include <unistd.h>
 
@@ -20,8 +20,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "buttons/hoverbutton.h"
 #include "platform/win.h"
@@ -86,35 +84,8 @@ void AddButton(const char* name, int x, int y, UINT id) {
                     window::HWINDOW, HMENU(id), GetModuleHandleA(nullptr), nullptr);
 }
 
-// The client area as shown, top row first, red-green-blue.
-bool WritePpm(const std::string& name) {
-    RECT client;
-    GetClientRect(window::HWINDOW, &client);
-    const int width = client.right;
-    const int height = client.bottom;
-    std::vector<unsigned char> rgb(static_cast<std::size_t>(width) * height * 3);
-    GLint readBuffer = 0;
-    GLboolean doubleBuffered = GL_FALSE;
-    glGetIntegerv(GL_READ_BUFFER, &readBuffer);
-    glGetBooleanv(GL_DOUBLEBUFFER, &doubleBuffered);
-    // After the swap the picture shown is the front buffer.
-    if (doubleBuffered) glReadBuffer(GL_FRONT);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
-    glReadBuffer(static_cast<GLenum>(readBuffer));
-    std::FILE* file = std::fopen(name.c_str(), "wb");
-    if (file == nullptr) return false;
-    std::fprintf(file, "P6\n%d %d\n255\n", width, height);
-    for (int y = height - 1; y >= 0; --y) {
-        std::fwrite(&rgb[static_cast<std::size_t>(y) * width * 3], 1,
-                    static_cast<std::size_t>(width) * 3, file);
-    }
-    return std::fclose(file) == 0;
-}
-
 [[noreturn]] void Usage() {
-    std::fprintf(stderr,
-                 "usage: buttons_flames [ASSETS] [--frames N] [--snapshot FRAME FILE]...\n");
+    std::fprintf(stderr, "usage: buttons_flames [ASSETS] [--frames N]\n");
     std::exit(2);
 }
 
@@ -122,13 +93,9 @@ bool WritePpm(const std::string& name) {
 
 int main(int argc, char** argv) {
     long frames = 0;
-    std::vector<std::pair<long, std::string>> snapshots;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
             frames = std::atol(argv[++i]);
-        } else if (std::strcmp(argv[i], "--snapshot") == 0 && i + 2 < argc) {
-            snapshots.emplace_back(std::atol(argv[i + 1]), argv[i + 2]);
-            i += 2;
         } else if (argv[i][0] != '-' && chdir(argv[i]) == 0) {
             continue;
         } else {
@@ -158,11 +125,6 @@ int main(int argc, char** argv) {
         app::OPENGL_DRAW();
         SwapBuffers(window::DCWINDOW);
         ++frame;
-        for (const auto& [when, file] : snapshots) {
-            if (when == frame && !WritePpm(file)) {
-                std::fprintf(stderr, "buttons_flames: cannot write %s\n", file.c_str());
-            }
-        }
     } while (window::ACTIVE && (frames == 0 || frame < frames));
     window::DELETEOGLWINDOW();
     return 0;

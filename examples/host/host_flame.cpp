@@ -7,6 +7,8 @@
 //   right click   the same choices in a pop-up menu  (CREATEMOUSEMENU)
 //   Up / Down     windier / calmer       (posted as the menu's commands)
 //   L             billboard scale lock   (read from SETKEY)
+//   M             the pop-up menu near the top-left corner, opened from the
+//                 frame loop
 //   left drag     turn, right drag: zoom   Escape: end
 //
 // The status bar shows the flame's state in three parts; each command is
@@ -108,19 +110,24 @@ void MENUBAR() {
     SetMenu(window::HWINDOW, BAR);
 }
 
-// CREATEMOUSEMENU, on a right click: the next length first, then the
-// flame's menu, at the pointer. The choice arrives as WM_COMMAND.
-void MOUSEMENU() {
+// The pop-up menu at the screen point AT: the next length first, then the
+// flame's menu. The choice arrives as WM_COMMAND.
+void POPUPMENU(POINT AT) {
     const HMENU MENU = CreatePopupMenu();
     AppendMenuA(MENU, MF_STRING, IDM_NEXTLENGTH, "&Next length");
     AppendMenuA(MENU, MF_SEPARATOR, 0, nullptr);
     ADDFLAMEITEMS(MENU);
     CHECKSTATE(MENU);
-    POINT AT;
-    GetCursorPos(&AT);
     TrackPopupMenu(MENU, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, AT.x, AT.y, 0,
                    window::HWINDOW, nullptr);
     DestroyMenu(MENU);
+}
+
+// CREATEMOUSEMENU, on a right click: the pop-up menu at the pointer.
+void MOUSEMENU() {
+    POINT AT;
+    GetCursorPos(&AT);
+    POPUPMENU(AT);
 }
 
 const char* COMMANDNAME(UINT COMMAND) {
@@ -198,7 +205,7 @@ int main() {
     SHOWSTATE();
 
     float TIME = 0;
-    bool UPDOWN = false, DOWNDOWN = false, LDOWN = false;
+    bool UPDOWN = false, DOWNDOWN = false, LDOWN = false, MDOWN = false;
     do {
         glClear(GL_COLOR_BUFFER_BIT);
         window::SETGLMSG();
@@ -207,6 +214,13 @@ int main() {
         if (PRESSED(VK_UP, UPDOWN)) PostMessageA(window::HWINDOW, WM_COMMAND, IDM_WINDIER, 0);
         if (PRESSED(VK_DOWN, DOWNDOWN)) PostMessageA(window::HWINDOW, WM_COMMAND, IDM_CALMER, 0);
         if (PRESSED('L', LDOWN)) PostMessageA(window::HWINDOW, WM_COMMAND, IDM_SCALELOCK, 0);
+        // The pop-up menu from the frame loop, its buffer already cleared:
+        // the platform shows the picture of the last frame under it.
+        if (PRESSED('M', MDOWN)) {
+            POINT AT{40, 40};
+            ClientToScreen(window::HWINDOW, &AT);
+            POPUPMENU(AT);
+        }
 
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         render::OPENGL_INIT(100, 0, 0, 0, 0);

@@ -28,9 +28,23 @@ void Diagnose(std::string_view what, std::string_view file, std::string_view rea
     std::fflush(stderr);
 }
 
+namespace {
+
+// What kind of file a non-regular, non-directory MODE is.
+const char* KindOf(mode_t mode) {
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a file";
+}
+
+}  // namespace
+
 std::string FileProblem(const char* file) {
     if (file == nullptr || file[0] == '\0') return "no file name";
-    const int fd = open(file, O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK a FIFO would hold the open until a writer came.
+    const int fd = open(file, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return std::strerror(errno);
     struct stat info {};
     std::string problem;
@@ -38,6 +52,8 @@ std::string FileProblem(const char* file) {
         problem = std::strerror(errno);
     } else if (S_ISDIR(info.st_mode)) {
         problem = std::strerror(EISDIR);
+    } else if (!S_ISREG(info.st_mode)) {
+        problem = std::string("not a regular file (") + KindOf(info.st_mode) + ")";
     }
     close(fd);
     return problem;

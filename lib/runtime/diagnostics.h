@@ -35,12 +35,14 @@ bool DiagnosticsOn();
 /// @param reason  why it was not loaded, for example FileProblem()'s answer.
 void Diagnose(std::string_view what, std::string_view file, std::string_view reason);
 
-/// Why a file cannot be read.
+/// Why a file cannot be read. Never waits: a FIFO without a writer is
+/// described, not opened for good.
 /// @param file  the file's name (UTF-8, as the system takes it); null or
 ///              empty is "no file name".
-/// @return "" when @p file opens for reading and is not a directory;
-///         otherwise the system's reason ("No such file or directory",
-///         "Permission denied", "Is a directory").
+/// @return "" when @p file opens for reading as a regular file; otherwise
+///         the system's reason ("No such file or directory", "Permission
+///         denied", "Is a directory") or, for anything else that is not a
+///         regular file, "not a regular file (a FIFO)" and the like.
 std::string FileProblem(const char* file);
 
 }  // namespace ziru::runtime

@@ -1,7 +1,6 @@
 // Byte-stream files for the texture loaders.
 #include "texture/byte_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -56,36 +55,24 @@ std::size_t ReadFully(ByteFile& file, std::uint8_t* dest, std::size_t count) {
 }  // namespace
 
 bool FileExists(const char* name) {
+    // stat() follows links and never waits on what it names.
     struct stat info;
     return platform::OpenByName(name, [&](const char* path) { return ::stat(path, &info) == 0; }) &&
-           !S_ISDIR(info.st_mode);
+           S_ISREG(info.st_mode);
 }
 
 bool OpenByteFile(ByteFile& file, const char* name) {
-    int handle = -1;
-    const bool opened = platform::OpenByName(name, [&](const char* path) {
-        do {
-            handle = ::open(path, O_RDONLY | O_CLOEXEC);
-        } while (handle < 0 && errno == EINTR);
-        return handle >= 0;
-    });
-    if (!opened) return false;
-    struct stat info;
-    if (::fstat(handle, &info) != 0 || S_ISDIR(info.st_mode)) {
-        ::close(handle);
-        return false;
-    }
+    platform::RegularFile opened(name);
+    if (!opened.IsOpen()) return false;
+    const std::uint64_t size = opened.Size();
     std::size_t capacity = kBufferSize;
-    if (S_ISREG(info.st_mode) && static_cast<std::uint64_t>(info.st_size) < kBufferSize)
-        capacity = std::max(kSmallestBuffer, static_cast<std::size_t>(info.st_size) + 1);
+    if (size < kBufferSize)
+        capacity = std::max(kSmallestBuffer, static_cast<std::size_t>(size) + 1);
     auto* buffer = static_cast<std::uint8_t*>(std::malloc(capacity));
-    if (buffer == nullptr) {
-        ::close(handle);
-        return false;
-    }
+    if (buffer == nullptr) return false;
     file = ByteFile{};
-    file.HANDLE = handle;
-    file.SIZE = S_ISREG(info.st_mode) ? static_cast<std::int64_t>(info.st_size) : -1;
+    file.HANDLE = opened.Release();
+    file.SIZE = static_cast<std::int64_t>(size);
     file.BUFFER = buffer;
     file.BUFFERCAPACITY = capacity;
     return true;
@@ -129,7 +116,6 @@ std::size_t ReadBytes(ByteFile& file, void* dest, std::size_t count) {
 }
 
 std::int64_t RemainingBytes(const ByteFile& file) {
-    if (file.SIZE < 0) return -1;
     return file.SIZE > file.POSITION ? file.SIZE - file.POSITION : 0;
 }
 

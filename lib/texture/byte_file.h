@@ -7,6 +7,11 @@
 ///
 /// Files are always opened read-only: a texture is never written, and a
 /// read-only file (or medium) must load whatever was opened before it.
+///
+/// Only regular files are texture files. A FIFO, a device or a directory
+/// named like a texture does not exist as far as the loaders can tell, so
+/// that no name can keep them waiting (the open never blocks) or feed them
+/// without end.
 #pragma once
 
 #include <cstddef>
@@ -17,21 +22,20 @@
 
 namespace ziru::texture {
 
-/// Whether a file exists.
+/// Whether a texture file exists.
 /// @param name  the file's name (Windows-1252; letter case resolved as the
 ///              original platform does).
-/// @return true when @p name names an existing file that is not a
-///         directory.
+/// @return true when @p name names an existing regular file (not a FIFO, a
+///         device or a directory).
 bool FileExists(const char* name);
 
 /// An open file with a read-ahead buffer, as the texture readers use it.
 struct ByteFile {
     /// The system's file descriptor; -1 while closed.
     int HANDLE = -1;
-    /// The size in bytes when the file is a regular file, -1 when unknown
-    /// (pipes, devices): the size lets a decoder refuse an image the file
-    /// cannot fill before it allocates it.
-    std::int64_t SIZE = -1;
+    /// The size in bytes at the open: it lets a decoder refuse an image the
+    /// file cannot fill before it allocates it.
+    std::int64_t SIZE = 0;
     /// Bytes consumed so far (the file position as the reader sees it).
     std::int64_t POSITION = 0;
     /// The read-ahead buffer (std::malloc), null while closed.
@@ -47,13 +51,14 @@ struct ByteFile {
     bool ATEOF = false;
 };
 
-/// Opens a file read-only.
+/// Opens a file read-only, without waiting.
 /// @param file  the record to fill; whatever it held is overwritten (close
 ///              it first).
 /// @param name  the file's name (Windows-1252; letter case resolved as the
 ///              original platform does).
-/// @return true when the file is open; false when it cannot be opened, is a
-///         directory, or no buffer can be had (then @p file is unchanged).
+/// @return true when the file is open; false when it cannot be opened, is
+///         not a regular file, or no buffer can be had (then @p file is
+///         unchanged).
 bool OpenByteFile(ByteFile& file, const char* name);
 
 /// Reads bytes.
@@ -87,8 +92,8 @@ inline void Consume(ByteFile& file, std::size_t count) {
 
 /// The bytes left to read.
 /// @param file  an open file.
-/// @return the bytes between the read position and the end of the file;
-///         -1 when the size is unknown.
+/// @return the bytes between the read position and the end of the file as
+///         it was at the open.
 std::int64_t RemainingBytes(const ByteFile& file);
 
 /// Closes the file and frees its buffer; the record is left closed.

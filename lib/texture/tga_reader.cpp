@@ -176,10 +176,9 @@ RleEnd DecodePackets(std::uint8_t* IMAGE, std::uint8_t* COLORBUFFER) {
 
 // Whether the bytes left in the file can hold packets for the whole image:
 // a packet of 1 + BPP bytes yields at most 128 pixels, and no packet yields
-// more per byte. Unknown sizes (pipes) count as enough.
+// more per byte.
 bool CanFillImage(std::uint32_t pixelCount) {
     std::int64_t left = RemainingBytes(FTGA);
-    if (left < 0) return true;
     std::int64_t packets = left / (1 + TGA.BYTESPERPIXEL);
     return std::int64_t{pixelCount} <= packets * 128;
 }
@@ -198,7 +197,7 @@ bool LOADUNCOMPRESSEDTGA(TGATEXTURE& TEXTURE, const std::string& /*FILENAME*/) {
     // A file shorter than the image fails its read; find that out before the
     // image is allocated.
     std::int64_t left = RemainingBytes(FTGA);
-    if (left >= 0 && left < std::int64_t{TGA.IMAGESIZE}) {
+    if (left < std::int64_t{TGA.IMAGESIZE}) {
         Show("Could not read image data");
         return false;
     }

@@ -1,6 +1,7 @@
 // The main window's procedure and the message pump: the lifetime flag, the
 // key table, mouse drags and free-mouse mode turned into the rotation and
-// zoom accumulators, and one message handled per frame.
+// zoom accumulators, the screen's new size in full screen, and one message
+// handled per frame.
 #include "window/window.h"
 
 namespace ziru::window {
@@ -90,7 +91,10 @@ void MouseMove(LPARAM LPARAM_) {
     if (MOUSEFREE && GetForegroundWindow() == HWINDOW) FreeMouse();
 }
 
-LRESULT Default(HWND WINDOW, UINT AMESSAGE, WPARAM WPARAM_, LPARAM LPARAM_) {
+// The procedure's default path: a message whose WPARAM is 0 (for mouse
+// messages: no button, Shift or Ctrl held) first lets the status bar paint
+// what it has pending, then the platform's default procedure answers.
+LRESULT RepaintStatusThenDefault(HWND WINDOW, UINT AMESSAGE, WPARAM WPARAM_, LPARAM LPARAM_) {
     if (WPARAM_ == 0) UpdateWindow(HSTATUS);
     return DefWindowProcA(WINDOW, AMESSAGE, WPARAM_, LPARAM_);
 }
@@ -168,10 +172,18 @@ LRESULT GLWNDPROC(HWND WINDOW, UINT AMESSAGE, WPARAM WPARAM_, LPARAM LPARAM_) {
             RIGHTMOUSEDOWN = false;
             RIGHTMOUSEDOWN2 = false;
             break;
+        case WM_DISPLAYCHANGE:
+            // In full screen WIDTH and HEIGHT are the screen's size, and the
+            // platform keeps the window covering the screen.
+            if (FULLSCREEN) {
+                WIDTH = LOWORD(static_cast<std::uint32_t>(LPARAM_));
+                HEIGHT = HIWORD(static_cast<std::uint32_t>(LPARAM_));
+            }
+            break;
         default:
             break;
     }
-    return Default(WINDOW, AMESSAGE, WPARAM_, LPARAM_);
+    return RepaintStatusThenDefault(WINDOW, AMESSAGE, WPARAM_, LPARAM_);
 }
 
 void SETGLMSG() {

@@ -87,10 +87,11 @@ extern HDC DCWINDOW;
 /// DELETEOGLWINDOW().
 extern HGLRC RCWINDOW;
 /// The window's outer width in pixels as created (the frame included); the
-/// screen's width in full screen. The projections use it.
+/// screen's width in full screen, following the screen when its size
+/// changes (WM_DISPLAYCHANGE). The projections use it.
 extern std::int32_t WIDTH;
 /// The window's outer height in pixels as created; the screen's height in
-/// full screen.
+/// full screen, following the screen.
 extern std::int32_t HEIGHT;
 /// The bits per pixel asked for (CREATEOGLWINDOW()'s APPBITS).
 extern std::int32_t BITS;
@@ -322,6 +323,8 @@ HWND CREATESTATUSBAR(HWND PARENT);
 ///   MSPEED; releases end the drag.
 /// - WM_COMMAND goes to GETINPUTCOMMAND and WM_CONTEXTMENU to
 ///   CREATEMOUSEMENU, while SHOWMENUBAR is true.
+/// - WM_DISPLAYCHANGE in full screen makes WIDTH and HEIGHT the screen's
+///   new size.
 /// - WM_PAINT repaints the status bar; the rest goes to
 ///   platform::DefWindowProcA() (the close box destroys the window).
 /// @param WINDOW    the window.

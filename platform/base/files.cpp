@@ -4,6 +4,10 @@
 // they always did.
 #include "platform/base/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <string_view>
 #include <system_error>
@@ -104,6 +108,61 @@ std::string FindCaseVariant(const char* path) {
         found = Join(found, best);
     }
     return found;
+}
+
+RegularFile::RegularFile(const char* name) {
+    int handle = -1;
+    // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a
+    // writer, and some devices wait for their hardware.
+    if (!OpenByName(name, [&](const char* path) {
+            handle = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            return handle >= 0;
+        }))
+        return;
+    struct stat info;
+    int refused = 0;
+    if (::fstat(handle, &info) != 0) {
+        refused = errno;
+    } else if (!S_ISREG(info.st_mode)) {
+        refused = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+    } else {
+        // The reads wait for the disk as reads of a regular file do.
+        const int flags = ::fcntl(handle, F_GETFL);
+        if (flags < 0 || ::fcntl(handle, F_SETFL, flags & ~O_NONBLOCK) != 0) refused = errno;
+    }
+    if (refused != 0) {
+        ::close(handle);
+        errno = refused;
+        return;
+    }
+    handle_ = handle;
+    size_ = static_cast<std::uint64_t>(info.st_size);
+}
+
+RegularFile::~RegularFile() {
+    if (handle_ >= 0) ::close(handle_);
+}
+
+int RegularFile::Release() {
+    const int handle = handle_;
+    handle_ = -1;
+    return handle;
+}
+
+bool RegularFile::ReadAt(void* dest, std::size_t count, std::uint64_t offset) const {
+    auto* out = static_cast<std::uint8_t*>(dest);
+    while (count > 0) {
+        const ssize_t got = ::pread(handle_, out, count, static_cast<off_t>(offset));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            if (got == 0) errno = 0;
+            return false;
+        }
+        out += got;
+        count -= static_cast<std::size_t>(got);
+        offset += static_cast<std::uint64_t>(got);
+    }
+    return true;
 }
 
 }  // namespace ziru::platform

@@ -10,6 +10,8 @@
 #pragma once
 
 #include <cerrno>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace ziru::platform {
@@ -56,5 +58,43 @@ bool OpenByName(const char* name, Attempt&& attempt) {
     }
     return attempt(variant.c_str());
 }
+
+// ===== Opening files by name ===============================================
+// Every file the platform and the library read by name (textures, bitmaps,
+// cursors, icons) is opened here, so that no name can stop the program: a
+// FIFO without a writer, a device or a hung mount must never keep a loader
+// waiting for an open that does not return.
+
+// A file opened by name for reading, never waited for: the open itself
+// does not block, and anything but a regular file (a FIFO, a device, a
+// socket, a directory) is closed again and refused, exactly like a missing
+// file. An open file is back in blocking mode for its reads. The descriptor
+// is closed when the object goes, unless Release() took it.
+class RegularFile {
+  public:
+    // NAME is Windows-1252 and found as OpenByName finds it. On failure
+    // the file is not open and errno says why: EISDIR for a directory,
+    // EINVAL for any other file that is not a regular one, EINTR when a
+    // signal interrupted the open (not tried again: a signal is how a user
+    // stops a program stuck on a hung mount).
+    explicit RegularFile(const char* name);
+    ~RegularFile();
+    RegularFile(const RegularFile&) = delete;
+    RegularFile& operator=(const RegularFile&) = delete;
+
+    bool IsOpen() const { return handle_ >= 0; }
+    // The size at the open.
+    std::uint64_t Size() const { return size_; }
+    // Reads COUNT bytes at OFFSET into DEST, as many reads as it takes;
+    // false when the file ends first or a read fails (errno set, 0 at the
+    // end).
+    bool ReadAt(void* dest, std::size_t count, std::uint64_t offset) const;
+    // Hands the descriptor over to the caller, who closes it.
+    int Release();
+
+  private:
+    int handle_ = -1;
+    std::uint64_t size_ = 0;
+};
 
 }  // namespace ziru::platform

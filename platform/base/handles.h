@@ -12,7 +12,9 @@
 
 namespace ziru::platform::detail {
 
-// The next unused handle value (never 0, never reused).
+// The next unused handle value (never 0, never reused: not even after a
+// test's reset, so that a handle kept from before it stays unknown instead
+// of naming a new object).
 std::uint32_t NextHandleValue();
 
 // The number of live objects over every table, for leak checks.
@@ -39,6 +41,12 @@ class HandleTable {
         return true;
     }
     std::size_t size() const { return items_.size(); }
+    // Forgets every object (a test's reset; the owner has released what
+    // they held).
+    void Clear() {
+        AdjustLiveHandles(-static_cast<std::ptrdiff_t>(items_.size()));
+        items_.clear();
+    }
     template <typename F>
     void ForEach(F&& f) {
         for (auto& [handle, value] : items_) f(handle, value);

@@ -1,10 +1,14 @@
-// The core's side of the seam: the installed table, and the table without
-// video that stands in until one is installed.
+// The core's side of the seam: the installed backend and presenter, the
+// table without video that stands in until a backend is installed, and the
+// presenter that does nothing.
 #include "platform/core/backend.h"
 
 #include <cstdio>
 
-namespace ziru::platform::backend {
+#include "platform/core/internal.h"
+#include "platform/core/presenter.h"
+
+namespace ziru::platform {
 
 namespace {
 
@@ -17,59 +21,89 @@ bool NoVideo() {
     return false;
 }
 
-constexpr Backend kNoBackend{
+constexpr backend::Backend kNoBackend{
     .ensureVideo = NoVideo,
     .videoStarted = [] { return false; },
-    .driverName = [] { return std::string(); },
     .screenSize = [](int*, int*) { return false; },
-    .createNativeWindow = [](const WindowSpec&) -> NativeWindow* { return nullptr; },
-    .destroyNativeWindow = [](NativeWindow*) {},
-    .showNativeWindow = [](NativeWindow*, bool) {},
-    .placeNativeWindow = [](NativeWindow*, int, int, int, int) {},
-    .setNativeTitle = [](NativeWindow*, const std::string&) {},
-    .frameExtents = [](NativeWindow*, RECT*) { return false; },
-    .setNativeIcon = [](NativeWindow*, const std::uint32_t*, int, int) {},
+    .createNativeWindow = [](const backend::WindowSpec&) -> backend::NativeWindow* {
+        return nullptr;
+    },
+    .destroyNativeWindow = [](backend::NativeWindow*) {},
+    .showNativeWindow = [](backend::NativeWindow*, bool) {},
+    .placeNativeWindow = [](backend::NativeWindow*, int, int, int, int) {},
+    .setNativeTitle = [](backend::NativeWindow*, const std::string&) {},
+    .frameExtents = [](backend::NativeWindow*, RECT*) { return false; },
+    .setNativeIcon = [](backend::NativeWindow*, const std::uint32_t*, int, int) {},
+    .readPresented = [](backend::NativeWindow*, int, int,
+                        std::vector<std::uint32_t>*) { return false; },
     .pumpEvents = [] {},
     .waitEvents = [](int) {},
     .captureMouse = [](bool) {},
     .warpMouse = [](int, int) { return false; },
     .globalMouse = [](int*, int*) { return false; },
-    .createSystemCursor = [](std::uint32_t) -> NativeCursor* { return nullptr; },
-    .createColorCursor = [](const std::uint32_t*, int, int, int, int) -> NativeCursor* {
+    .createSystemCursor = [](std::uint32_t) -> backend::NativeCursor* { return nullptr; },
+    .createColorCursor = [](const std::uint32_t*, int, int, int, int) -> backend::NativeCursor* {
         return nullptr;
     },
-    .showCursorShape = [](NativeCursor*) {},
-    .probeGlAttributes = [](const GlAttributes&) { return false; },
-    .createGlContext = [](NativeWindow*) -> NativeContext { return nullptr; },
-    .makeCurrent = [](NativeWindow*, NativeContext) { return false; },
-    .deleteGlContext = [](NativeContext) {},
-    .swapWindow = [](NativeWindow*) { return false; },
-    .parkContexts = [](NativeWindow*, const GlAttributes&) {},
+    .showCursorShape = [](backend::NativeCursor*) {},
+    .destroyNativeCursor = [](backend::NativeCursor*) {},
+    .probeGlAttributes = [](const backend::GlAttributes&) { return false; },
+    .createGlContext = [](backend::NativeWindow*) -> backend::NativeContext { return nullptr; },
+    .makeCurrent = [](backend::NativeWindow*, backend::NativeContext) { return false; },
+    .deleteGlContext = [](backend::NativeContext) {},
+    .swapWindow = [](backend::NativeWindow*) { return false; },
+    .parkContexts = [](backend::NativeWindow*, const backend::GlAttributes&) {},
     .releaseParking = [] {},
     .showMessageBox =
         [](HWND, const std::string&, const std::string&, UINT) {
             NoVideo();
             return 0;
         },
+    .liveNativeObjects = [] { return std::size_t{0}; },
 };
 
-const Backend*& Table() {
-    static const Backend* table = nullptr;
-    return table;
+constexpr presenter::Presenter kNoPresenter{
+    .nativeWindowDying = [](HWND, backend::NativeWindow*) {},
+    .menuLoopBegins = [](HWND) {},
+    .menuLoopRefresh = [](HWND) { return false; },
+    .menuLoopEnds = [](HWND) {},
+    .surfacesChanged = [](HWND) {},
+    .readPicture = [](HWND, int, int, std::vector<std::uint8_t>*) { return false; },
+};
+
+// What is installed: one backend and the presenter that goes with it.
+struct Installed {
+    const backend::Backend* backend = nullptr;
+    const presenter::Presenter* presenter = nullptr;
+};
+
+Installed& Current() {
+    static Installed installed;
+    return installed;
 }
 
 }  // namespace
 
-void Install(const Backend* table) {
-    if (Table() == nullptr) Table() = table;
-}
+namespace backend {
 
-const Backend* Installed() {
-    return Table();
+void Install(const Backend* table, const presenter::Presenter* shows) {
+    Current() = Installed{table, shows};
+    // GDI draws into the windows' surfaces from now on.
+    detail::InstallWindowSurfaces();
 }
 
 const Backend& Get() {
-    return Table() != nullptr ? *Table() : kNoBackend;
+    return Current().backend != nullptr ? *Current().backend : kNoBackend;
 }
 
-}  // namespace ziru::platform::backend
+}  // namespace backend
+
+namespace presenter {
+
+const Presenter& Get() {
+    return Current().presenter != nullptr ? *Current().presenter : kNoPresenter;
+}
+
+}  // namespace presenter
+
+}  // namespace ziru::platform

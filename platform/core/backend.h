@@ -1,15 +1,21 @@
-// The seam between the portable core and a backend (SDL2 is the one there
-// is). The core declares what it needs as a table of operations; a backend
-// fills the table with its own functions and installs it. A backend only
-// translates: it shows what the core asks for and reports input back through
+// The seam between the portable core and a backend (SDL2 for displays, the
+// null backend for the core's own tests). The core declares what it needs
+// as a table of operations; a backend fills the table with its own
+// functions and is installed, explicitly, with the presenter that goes
+// with it (platform/core/presenter.h). A backend only translates: it shows
+// what the core asks for and reports input back through
 // platform/core/input.h, never posting messages itself, so the order of
 // messages is decided in the core alone. The GL part calls the OpenGL half.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include <vector>
+
 #include "platform/base/types.h"
+#include "platform/core/presenter.h"
 
 namespace ziru::platform::backend {
 
@@ -54,8 +60,6 @@ struct Backend {
     // made unless the offscreen driver is named explicitly.
     bool (*ensureVideo)();
     bool (*videoStarted)();
-    // The driver started ("x11", "offscreen", ...), empty before.
-    std::string (*driverName)();
     bool (*screenSize)(int* width, int* height);
 
     // ===== Windows =========================================================
@@ -76,6 +80,11 @@ struct Backend {
     // The window's icon, as the desktop shows it; PIXELS: WIDTH x HEIGHT
     // ARGB values, top row first.
     void (*setNativeIcon)(NativeWindow* window, const std::uint32_t* pixels, int width, int height);
+    // What WINDOW shows now, as the display keeps it (the picture last
+    // presented there): WIDTH x HEIGHT ARGB values, top row first. False
+    // where the display keeps no picture apart from the drawing buffer.
+    bool (*readPresented)(NativeWindow* window, int width, int height,
+                          std::vector<std::uint32_t>* pixels);
 
     // ===== Input ===========================================================
 
@@ -96,6 +105,9 @@ struct Backend {
     NativeCursor* (*createColorCursor)(const std::uint32_t* pixels, int width, int height, int hotX,
                                        int hotY);
     void (*showCursorShape)(NativeCursor* cursor);
+    // Frees a cursor made by either create call; the backend shows its own
+    // default when it was the one on show.
+    void (*destroyNativeCursor)(NativeCursor* cursor);
 
     // ===== OpenGL ==========================================================
 
@@ -120,14 +132,20 @@ struct Backend {
     // IDYES, IDNO, ..., or 0 when no box could be shown.
     int (*showMessageBox)(HWND owner, const std::string& text, const std::string& caption,
                           UINT type);
+
+    // ===== Bookkeeping =====================================================
+
+    // Native objects made and not freed yet (windows, cursors, GL contexts,
+    // the parking window), for leak checks.
+    std::size_t (*liveNativeObjects)();
 };
 
-// Installs TABLE (kept by address: it must live as long as the process).
-// The first installed table stays; the platform's umbrella header installs
-// the SDL backend before main.
-void Install(const Backend* table);
-// The installed table, null before.
-const Backend* Installed();
+// Installs TABLE and the PRESENTER that shows its windows (both kept by
+// address: they must live as long as the process), before the first window
+// is made. The umbrella target ziru::platform installs the backend its
+// build chose at start-up; a program or test linking the layers itself
+// calls sdl::Install or null::Install.
+void Install(const Backend* table, const presenter::Presenter* presenter);
 // The installed table; before one is installed, a table with no video (it
 // says so once on standard error when asked to start) that makes nothing
 // and shows nothing.

@@ -61,6 +61,12 @@ ATOM RegisterClassExA(const WNDCLASSEXA* wc);
 ///                  while the class exists.
 /// @return TRUE; FALSE when there is no such class or @p wc is null.
 BOOL GetClassInfoExA(HINSTANCE instance, const char* name, WNDCLASSEXA* wc);
+/// Forgets a window class; its name may be registered again (its atom too).
+/// @param name      the class's name.
+/// @param instance  not used (every class belongs to the program).
+/// @return TRUE; FALSE when there is no such class or a window of it still
+///         exists.
+BOOL UnregisterClassA(const char* name, HINSTANCE instance);
 
 // ===== Windows =============================================================
 
@@ -368,6 +374,12 @@ HCURSOR LoadCursorFromFileA(const char* fileName);
 /// @param cursor  the cursor; an unknown one changes nothing.
 /// @return the cursor shown before (0 at first).
 HCURSOR SetCursor(HCURSOR cursor);
+/// Frees a cursor read from a file (LoadCursorFromFileA()), and its native
+/// cursor.
+/// @param cursor  the cursor.
+/// @return TRUE; FALSE for a standard cursor (shared, it stays valid), for
+///         the cursor on show (it is in use) and for an unknown handle.
+BOOL DestroyCursor(HCURSOR cursor);
 
 // ===== Common controls =====================================================
 

@@ -3,6 +3,7 @@
 // refused.
 #include "platform/core/cursorfile.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace ziru::platform::detail {
@@ -16,7 +17,7 @@ constexpr int kMaxSide = 256;
 
 class Reader {
   public:
-    explicit Reader(const std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
+    explicit Reader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
     bool Has(std::size_t offset, std::size_t count) const {
         return offset <= bytes_.size() && count <= bytes_.size() - offset;
     }
@@ -27,7 +28,7 @@ class Reader {
     std::uint8_t U8(std::size_t at) const { return bytes_[at]; }
 
   private:
-    const std::vector<std::uint8_t>& bytes_;
+    std::span<const std::uint8_t> bytes_;
 };
 
 std::size_t Stride(int width, int bits) {
@@ -55,17 +56,34 @@ std::uint32_t ColourAt(const Reader& r, std::size_t row, int x, int bits, std::s
 
 }  // namespace
 
-std::optional<CursorImage> DecodeCursorFile(const std::vector<std::uint8_t>& bytes) {
+std::optional<CursorImage> DecodeCursorFile(std::span<const std::uint8_t> bytes) {
+    const std::optional<CursorDirectory> directory = ReadCursorDirectory(bytes);
+    if (!directory || directory->imageOffset > bytes.size()) return std::nullopt;
+    const std::span<const std::uint8_t> rest = bytes.subspan(directory->imageOffset);
+    return DecodeCursorImage(rest.first(std::min(rest.size(), kCursorImageLimit)), *directory);
+}
+
+std::optional<CursorDirectory> ReadCursorDirectory(std::span<const std::uint8_t> bytes) {
     const Reader r(bytes);
     if (!r.Has(0, kDirectorySize + kEntrySize)) return std::nullopt;
     const std::uint32_t type = r.U16(2);
     if (r.U16(0) != 0 || (type != 1 && type != 2) || r.U16(4) == 0) return std::nullopt;
-
     const std::size_t entry = kDirectorySize;
+    CursorDirectory directory;
+    directory.hotX = type == 2 ? static_cast<int>(r.U16(entry + 4)) : 0;
+    directory.hotY = type == 2 ? static_cast<int>(r.U16(entry + 6)) : 0;
+    directory.imageOffset = r.U32(entry + 12);
+    return directory;
+}
+
+std::optional<CursorImage> DecodeCursorImage(std::span<const std::uint8_t> bytes,
+                                             const CursorDirectory& directory) {
+    const Reader r(bytes.first(std::min(bytes.size(), kCursorImageLimit)));
     CursorImage image;
-    image.hotX = type == 2 ? static_cast<int>(r.U16(entry + 4)) : 0;
-    image.hotY = type == 2 ? static_cast<int>(r.U16(entry + 6)) : 0;
-    const std::size_t offset = r.U32(entry + 12);
+    image.hotX = directory.hotX;
+    image.hotY = directory.hotY;
+    // The image's own bytes: its header starts them.
+    const std::size_t offset = 0;
     if (!r.Has(offset, kInfoHeaderSize)) return std::nullopt;
 
     const std::size_t headerSize = r.U32(offset);

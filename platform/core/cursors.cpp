@@ -2,10 +2,11 @@
 // class is given. Standard cursors are shared per identifier, as the
 // original platform shares them; a cursor whose driver has none (offscreen)
 // is still a valid handle that shows nothing.
+#include <algorithm>
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <map>
+#include <optional>
+#include <vector>
 
 #include "platform/base/files.h"
 #include "platform/base/handles.h"
@@ -26,78 +27,99 @@ struct Cursor {
     detail::IconPicture picture;
 };
 
-detail::HandleTable<Cursor>& Cursors() {
-    static detail::HandleTable<Cursor> table;
-    return table;
-}
-
-// Handles of the shared standard cursors, icons and brushes by identifier.
-std::map<std::uint32_t, std::uint32_t>& SharedCursors() {
-    static std::map<std::uint32_t, std::uint32_t> shared;
-    return shared;
-}
-
-struct Shared {
-    int kind = 0;
-    int id = 0;
+// A standard icon: shared per identifier, a picture of the layer's own.
+struct SharedIcon {
+    std::uint32_t id = 0;
 };
 
-detail::HandleTable<Shared>& SharedObjects() {
-    static detail::HandleTable<Shared> table;
+// Every cursor and icon handed out: cursors with their native cursors, the
+// standard ones shared per identifier, and the cursor on show.
+struct CursorTable {
+    detail::HandleTable<Cursor> cursors;
+    // Standard cursor identifier -> handle.
+    std::map<std::uint32_t, std::uint32_t> standardCursors;
+    detail::HandleTable<SharedIcon> icons;
+    // Standard icon identifier -> handle.
+    std::map<std::uint32_t, std::uint32_t> standardIcons;
+    HCURSOR shown;
+};
+
+CursorTable& Table() {
+    static CursorTable table;
     return table;
 }
 
-// One handle per (kind, id): icons, system-colour brushes, stock objects.
-std::uint32_t SharedHandle(int kind, int id) {
-    static std::map<std::pair<int, int>, std::uint32_t> handles;
-    auto it = handles.find({kind, id});
-    if (it != handles.end()) return it->second;
-    const std::uint32_t handle = SharedObjects().Add(Shared{kind, id});
-    handles[{kind, id}] = handle;
-    return handle;
+detail::HandleTable<Cursor>& Cursors() {
+    return Table().cursors;
 }
 
 bool IsStandardCursor(std::uint32_t id) {
     return (id >= IDC_ARROW && id <= IDC_UPARROW) || (id >= IDC_SIZE && id <= IDC_HELP);
 }
 
+bool IsShared(HCURSOR cursor) {
+    for (const auto& [id, handle] : Table().standardCursors) {
+        if (handle == cursor.value) return true;
+    }
+    return false;
+}
+
 HCURSOR& Shown() {
-    static HCURSOR shown;
-    return shown;
+    return Table().shown;
+}
+
+void FreeNative(Cursor& cursor) {
+    if (cursor.native != nullptr) backend::Get().destroyNativeCursor(cursor.native);
+    cursor.native = nullptr;
 }
 
 }  // namespace
 
 HCURSOR LoadCursorA(HINSTANCE instance, std::uint32_t id) {
     if (instance || !IsStandardCursor(id)) return HCURSOR();
-    auto it = SharedCursors().find(id);
-    if (it != SharedCursors().end()) return HCURSOR(it->second);
+    auto it = Table().standardCursors.find(id);
+    if (it != Table().standardCursors.end()) return HCURSOR(it->second);
     Cursor cursor;
     if (backend::Get().ensureVideo()) cursor.native = backend::Get().createSystemCursor(id);
     const std::uint32_t handle = Cursors().Add(cursor);
-    SharedCursors()[id] = handle;
+    Table().standardCursors[id] = handle;
     return HCURSOR(handle);
 }
 
 HICON LoadIconA(HINSTANCE instance, std::uint32_t id) {
     if (instance || id < IDI_APPLICATION || id > IDI_APPLICATION + 7) return HICON();
-    return HICON(SharedHandle(1, static_cast<int>(id)));
+    auto it = Table().standardIcons.find(id);
+    if (it != Table().standardIcons.end()) return HICON(it->second);
+    const std::uint32_t handle = Table().icons.Add(SharedIcon{id});
+    Table().standardIcons[id] = handle;
+    return HICON(handle);
 }
+
+namespace {
+
+// The cursor in the file NAME (Windows-1252, found as the original platform
+// finds it), reading the directory and then the first image alone: a huge
+// file behind a small cursor costs the cursor, and anything but a regular
+// file is never waited for.
+std::optional<detail::CursorImage> ReadCursorFile(const char* name) {
+    const RegularFile file(name);
+    if (!file.IsOpen()) return std::nullopt;
+    const std::uint64_t size = file.Size();
+    std::uint8_t head[detail::kCursorDirectoryBytes];
+    if (size < sizeof head || !file.ReadAt(head, sizeof head, 0)) return std::nullopt;
+    const std::optional<detail::CursorDirectory> directory = detail::ReadCursorDirectory(head);
+    if (!directory || directory->imageOffset > size) return std::nullopt;
+    std::vector<std::uint8_t> image(static_cast<std::size_t>(
+        std::min<std::uint64_t>(size - directory->imageOffset, detail::kCursorImageLimit)));
+    if (!file.ReadAt(image.data(), image.size(), directory->imageOffset)) return std::nullopt;
+    return detail::DecodeCursorImage(image, *directory);
+}
+
+}  // namespace
 
 HCURSOR LoadCursorFromFileA(const char* fileName) {
     if (fileName == nullptr || fileName[0] == '\0') return HCURSOR();
-    // The name is Windows-1252, found as the original platform finds it.
-    std::ifstream file;
-    if (!OpenByName(fileName, [&](const char* path) {
-            errno = 0;
-            file.open(path, std::ios::binary);
-            if (!file.is_open() && errno == 0) errno = ENOENT;
-            return file.is_open();
-        }))
-        return HCURSOR();
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
-                                          std::istreambuf_iterator<char>());
-    const auto image = detail::DecodeCursorFile(bytes);
+    const auto image = ReadCursorFile(fileName);
     if (!image) return HCURSOR();
     Cursor cursor;
     if (backend::Get().ensureVideo()) {
@@ -106,6 +128,15 @@ HCURSOR LoadCursorFromFileA(const char* fileName) {
     }
     cursor.picture = detail::IconPicture{image->pixels, image->width, image->height};
     return HCURSOR(Cursors().Add(std::move(cursor)));
+}
+
+BOOL DestroyCursor(HCURSOR cursor) {
+    Cursor* found = Cursors().Find(cursor.value);
+    // A standard cursor is shared and stays; the cursor on show is in use.
+    if (found == nullptr || IsShared(cursor) || cursor == Shown()) return FALSE;
+    FreeNative(*found);
+    Cursors().Remove(cursor.value);
+    return TRUE;
 }
 
 HCURSOR SetCursor(HCURSOR cursor) {
@@ -141,12 +172,19 @@ IconPicture ApplicationIcon() {
 }  // namespace
 
 const IconPicture* FindIconPicture(HICON icon) {
-    if (Shared* shared = SharedObjects().Find(icon.value); shared != nullptr && shared->kind == 1) {
+    if (Table().icons.Find(icon.value) != nullptr) {
         static const IconPicture application = ApplicationIcon();
         return &application;
     }
     Cursor* cursor = Cursors().Find(icon.value);
     return cursor != nullptr && !cursor->picture.pixels.empty() ? &cursor->picture : nullptr;
+}
+
+void ResetCursors() {
+    Cursors().ForEach([](std::uint32_t, Cursor& cursor) { FreeNative(cursor); });
+    Cursors().Clear();
+    Table().icons.Clear();
+    Table() = CursorTable{};
 }
 
 void ShowClassCursor(const Window& window) {

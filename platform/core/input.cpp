@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "platform/base/rect.h"
 #include "platform/core/core.h"
 #include "platform/core/internal.h"
 #include "platform/core/testing.h"
@@ -26,6 +27,7 @@ struct LastPress {
     bool wasDouble = false;
 };
 
+// What the keyboard and mouse are doing, as the core knows it.
 struct InputState {
     HWND capture;
     HWND focus;
@@ -36,20 +38,17 @@ struct InputState {
     // The character each key gave when last pressed, as the backend said.
     std::array<UINT, 256> characters{};
     LastPress press;
+    // A test's clock for double clicks; empty: GetTickCount.
+    detail::InputClock clock;
 };
-
-detail::InputClock& Clock() {
-    static detail::InputClock clock;
-    return clock;
-}
-
-DWORD Now() {
-    return Clock() ? Clock()() : GetTickCount();
-}
 
 InputState& State() {
     static InputState state;
     return state;
+}
+
+DWORD Now() {
+    return State().clock ? State().clock() : GetTickCount();
 }
 
 bool KeyDown(WPARAM vk) {
@@ -67,10 +66,6 @@ WPARAM MouseFlags() {
     return flags;
 }
 
-bool Inside(const RECT& r, int x, int y) {
-    return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
-}
-
 // The deepest shown child of WINDOW under the screen point, or WINDOW.
 HWND DeepestAt(detail::Window& window, int x, int y) {
     for (auto it = window.children.rbegin(); it != window.children.rend(); ++it) {
@@ -78,21 +73,40 @@ HWND DeepestAt(detail::Window& window, int x, int y) {
         if (child == nullptr || !child->visible) continue;
         RECT outer;
         GetWindowRect(child->handle, &outer);
-        if (!Inside(outer, x, y)) continue;
-        if (!detail::HitsShape(child->handle, x - outer.left, y - outer.top)) continue;
+        if (!detail::Contains(outer, x, y)) continue;
+        if (!detail::InWindowShape(child->handle, x - outer.left, y - outer.top)) continue;
         return DeepestAt(*child, x, y);
     }
     return window.handle;
 }
 
-// The window that gets a mouse message at the screen point: the capture
-// window, else the window under the point inside TOP's client area.
-HWND MouseTarget(HWND top, int sx, int sy) {
+// Where a mouse message at a screen point goes, and as what.
+struct MouseRoute {
+    HWND target;             // 0: nobody
+    LRESULT hit = HTCLIENT;  // HTCLIENT: a client message, else non-client
+};
+
+// The capture window takes everything as client messages; else TOP's hit
+// test decides: in the client area the deepest shown child under the
+// point, on the menu bar TOP itself as a non-client message. The rest of
+// the frame is the window manager's, or drawn by nobody: no message.
+MouseRoute RouteMouse(HWND top, POINT screen) {
     InputState& s = State();
-    if (s.capture && IsWindow(s.capture)) return s.capture;
+    if (s.capture && IsWindow(s.capture)) return MouseRoute{s.capture, HTCLIENT};
     detail::Window* w = detail::FindWindow(top);
-    if (w == nullptr || !Inside(detail::ClientScreenRect(*w), sx, sy)) return HWND();
-    return DeepestAt(*w, sx, sy);
+    if (w == nullptr) return MouseRoute{};
+    const LRESULT hit = detail::NonClientHitTest(*w, screen);
+    if (hit == HTCLIENT) return MouseRoute{DeepestAt(*w, screen.x, screen.y), HTCLIENT};
+    if (hit == HTMENU) return MouseRoute{top, HTMENU};
+    return MouseRoute{};
+}
+
+// A non-client mouse message: the hit code in wParam, the point in screen
+// coordinates.
+void PostNonClient(HWND target, UINT message, LRESULT hit, POINT screen) {
+    const LPARAM at = MAKELPARAM(screen.x, screen.y);
+    if (message == WM_NCMOUSEMOVE && detail::MergeMouseMove(target, message, hit, at)) return;
+    PostMessageA(target, message, hit, at);
 }
 
 // Backends report positions in the native window's coordinates.
@@ -111,7 +125,7 @@ void PostMouse(HWND target, UINT message, POINT screen) {
     // As on the original platform, moves not yet taken merge into one that
     // carries the latest position: a program taking one message a frame
     // never lags behind the pointer.
-    if (message == WM_MOUSEMOVE && detail::MergeMouseMove(target, flags, at)) return;
+    if (message == WM_MOUSEMOVE && detail::MergeMouseMove(target, message, flags, at)) return;
     PostMessageA(target, message, flags, at);
 }
 
@@ -143,12 +157,16 @@ void MoveTo(HWND top, POINT screen) {
     if (s.cursorKnown && s.cursor.x == screen.x && s.cursor.y == screen.y) return;
     s.cursor = screen;
     s.cursorKnown = true;
-    const HWND target = MouseTarget(top, screen.x, screen.y);
-    if (!target) return;
-    if (!s.capture) {
-        if (detail::Window* w = detail::FindWindow(target)) detail::ShowClassCursor(*w);
+    const MouseRoute route = RouteMouse(top, screen);
+    if (!route.target) return;
+    if (route.hit != HTCLIENT) {
+        PostNonClient(route.target, WM_NCMOUSEMOVE, route.hit, screen);
+        return;
     }
-    PostMouse(target, WM_MOUSEMOVE, screen);
+    if (!s.capture) {
+        if (detail::Window* w = detail::FindWindow(route.target)) detail::ShowClassCursor(*w);
+    }
+    PostMouse(route.target, WM_MOUSEMOVE, screen);
 }
 
 LPARAM KeyData(UINT vk, bool down, bool repeat, bool alt) {
@@ -165,7 +183,12 @@ LPARAM KeyData(UINT vk, bool down, bool repeat, bool alt) {
 namespace detail {
 
 void SetInputClock(InputClock clock) {
-    Clock() = std::move(clock);
+    State().clock = std::move(clock);
+}
+
+void ResetInput() {
+    if (State().capture) backend::Get().captureMouse(false);
+    State() = InputState{};
 }
 
 UINT LayoutCharacter(WPARAM vk) {
@@ -174,10 +197,6 @@ UINT LayoutCharacter(WPARAM vk) {
 
 bool ShiftIsDown() {
     return KeyDown(VK_SHIFT);
-}
-
-bool RightButtonIsDown() {
-    return State().buttons[static_cast<int>(input::Button::Right)];
 }
 
 POINT CursorPosition() {
@@ -212,15 +231,19 @@ void MouseButton(HWND top, Button button, bool down, int x, int y) {
     static constexpr UINT kDown[3] = {WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN};
     static constexpr UINT kUp[3] = {WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP};
     static constexpr UINT kDouble[3] = {WM_LBUTTONDBLCLK, WM_RBUTTONDBLCLK, WM_MBUTTONDBLCLK};
-    const HWND target = MouseTarget(top, screen.x, screen.y);
-    if (!target) {
-        // Outside the client area a press may be on the menu bar.
-        if (down && button == Button::Left) detail::PostMenuBarPress(top, screen);
+    static constexpr UINT kNonClientDown[3] = {WM_NCLBUTTONDOWN, WM_NCRBUTTONDOWN,
+                                               WM_NCMBUTTONDOWN};
+    static constexpr UINT kNonClientUp[3] = {WM_NCLBUTTONUP, WM_NCRBUTTONUP, WM_NCMBUTTONUP};
+    const MouseRoute route = RouteMouse(top, screen);
+    if (!route.target) return;
+    if (route.hit != HTCLIENT) {
+        PostNonClient(route.target, down ? kNonClientDown[index] : kNonClientUp[index], route.hit,
+                      screen);
         return;
     }
     UINT message = down ? kDown[index] : kUp[index];
-    if (down && IsDoubleClick(target, index, screen)) message = kDouble[index];
-    PostMouse(target, message, screen);
+    if (down && IsDoubleClick(route.target, index, screen)) message = kDouble[index];
+    PostMouse(route.target, message, screen);
 }
 
 void Key(HWND top, UINT vk, bool down, UINT character) {
@@ -310,7 +333,7 @@ BOOL SetCursorPos(int x, int y) {
     const POINT screen{x, y};
     HWND top;
     detail::ForEachTopLevel([&](detail::Window& w) {
-        if (IsShown(w) && Inside(detail::ClientScreenRect(w), x, y)) top = w.handle;
+        if (IsShown(w) && detail::Contains(detail::ClientScreenRect(w), x, y)) top = w.handle;
     });
     if (!top) top = State().capture ? detail::TopLevelOf(State().capture)->handle : HWND();
     if (top) {

@@ -27,6 +27,11 @@ void QuitRequested();
 void FocusChanged(HWND top, bool gained);
 // TOP's contents were lost and must be painted again.
 void Exposed(HWND top);
+// The screen now measures WIDTH x HEIGHT at BITSPERPIXEL (a RandR change,
+// a monitor replaced). Every top-level window that covered the old screen
+// is made to cover the new one (WM_SIZE), then each top-level window is
+// sent WM_DISPLAYCHANGE and each child window has it posted.
+void DisplayChanged(int width, int height, int bitsPerPixel);
 
 // The top-level window that receives injected input: the one with the
 // keyboard focus, else the first visible one; 0 when there is none.

@@ -1,57 +1,24 @@
-// The window manager's inner records, shared by the core's files and the
-// layers above it (GL and the backend): the window table, frames, child
-// surfaces, and the hook through which GL hears of dying native windows.
+// The window manager's private parts, shared by the core's files only:
+// classes, the window order, frames, the surfaces' and menus' inner calls,
+// queue and input internals, and each subsystem's reset. What the layers
+// above need of the window records is in platform/core/window_records.h.
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <map>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/base/types.h"
 #include "platform/core/backend.h"
+#include "platform/core/window_records.h"
 
 namespace ziru::platform::detail {
 
 struct WindowClass {
     WNDCLASSEXA info;
+    ATOM atom = 0;
     std::string name;
     std::string menuName;
-};
-
-struct Window {
-    HWND handle;
-    ATOM atom = 0;
-    WNDPROC proc = nullptr;
-    DWORD style = 0;
-    DWORD exStyle = 0;
-    HWND parent;
-    int id = 0;
-    std::string title;
-    // Outer rectangle: screen coordinates for a top-level window, the
-    // parent's client coordinates for a child.
-    RECT rect;
-    bool visible = false;
-    bool destroying = false;
-    bool invalid = false;
-    RECT invalidRect;
-    // Looked up by the caller's text without making a string of it.
-    std::map<std::string, HANDLE, std::less<>> properties;
-    std::vector<HWND> children;  // in creation order
-    std::vector<HDC> dcs;        // handed out by GetDC and BeginPaint
-    backend::NativeWindow* native = nullptr;
-    // The native window has been asked to show. Showing waits until the
-    // program first takes messages or sets the pixel format, so that a
-    // native window remade for its format is the only one ever mapped.
-    bool nativeShown = false;
-    // The frame a window manager really draws (its extents), once the
-    // backend reported one; until then, and where none runs, the layer's
-    // own frame of the style (FrameOf) counts.
-    bool managedFrame = false;
-    RECT managedExtents;
-    int pixelFormat = 0;
 };
 
 // The double-click time and box of the original platform's defaults
@@ -59,7 +26,9 @@ struct Window {
 inline constexpr DWORD kDoubleClickTime = 500;
 inline constexpr int kDoubleClickBox = 4;
 
-Window* FindWindow(HWND handle);
+// The class named NAME (letter case ignored) or, for a name in the low
+// word, with that atom; null when there is none.
+const WindowClass* FindClass(const char* name);
 const WindowClass* FindClassOf(const Window& window);
 // Every window, top-level and children, in creation order.
 const std::vector<HWND>& WindowOrder();
@@ -82,74 +51,44 @@ void ForEachTopLevel(Visit&& visit) {
 }
 std::vector<HWND> TopLevelWindows();
 
-// The layer's own frame of a style around the client area: left, top,
-// right, bottom.
-RECT FrameOf(DWORD style);
 // The frame of WINDOW: the window manager's real one where it reported
 // one, else the layer's own.
 RECT FrameOfWindow(const Window& window);
-// The client area in screen coordinates.
-RECT ClientScreenRect(const Window& window);
-// The part of a top-level window the native window covers, in screen
-// coordinates: the client area, except for a caption-less window that
-// nobody frames, whose native window takes its whole outer rectangle (its
-// thin border included, so nothing of the desktop shows through).
-RECT NativeScreenRect(const Window& window);
+// What the frame leaves inside the outer rectangle: the client area with
+// the menu bar, screen coordinates for a top-level window.
+RECT FramedClientRect(const Window& window);
+// Where the screen point lies in WINDOW, as WM_NCHITTEST answers: HTCLIENT
+// in the client area, HTMENU on the menu bar, HTCAPTION on the caption,
+// HTBORDER on the rest of the frame, HTNOWHERE outside.
+LRESULT NonClientHitTest(const Window& window, POINT screen);
 // A caption-less top-level window whose outer rectangle is the screen.
 bool CoversScreen(const Window& window);
-// Shows the native windows of shown top-level windows that wait for it.
-void ShowDueNativeWindows();
-// The top-level window that holds WINDOW (WINDOW itself when top-level).
-Window* TopLevelOf(HWND window);
-// A visible window and all its ancestors visible.
-bool IsShown(const Window& window);
-
-// Gives the window a new native (SDL) window made for GL with ATTRIBUTES,
-// keeping position, size, title and visibility. False when SDL refuses.
-bool RecreateNativeForGl(Window& window, const backend::GlAttributes& attributes);
-
-// ===== Hooks ===============================================================
-
-// Whether the point (window coordinates) lies inside the window's shape:
-// the window region SetWindowRgn gave it, else the whole rectangle (tests
-// may replace the check, see platform/core/testing.h).
-bool HitsShape(HWND window, int x, int y);
-
-// Called with a top-level window whose native window is about to be
-// destroyed (GL moves its contexts away).
-using NativeDestroyHook = std::function<void(Window&)>;
-void SetNativeDestroyHook(NativeDestroyHook hook);
+// The screen's size as the core knows it: the backend's at first, the last
+// size reported through input::DisplayChanged after (display.cpp). False
+// while there is no video.
+bool ScreenSize(int* width, int* height);
+// Gives a top-level window a new outer rectangle, the native window
+// following, and tells its procedure the new client size (WM_SIZE) when
+// it changed.
+void ResizeTopLevel(Window& window, const RECT& rect);
 
 // ===== Child-window surfaces (surfaces.cpp) ================================
 
-// A child window's client-area pixels and shape.
-struct ChildSurface {
-    // 32 bits a pixel (blue, green, red, unused), rows top-down.
-    std::vector<std::uint8_t> pixels;
-    int width = 0;
-    int height = 0;
-    // Drawn on at least once: a child that never painted shows nothing
-    // rather than an empty rectangle.
-    bool painted = false;
-    // Counts every change of pixels or shape, so that whoever shows the
-    // surface can tell whether its copy is current.
-    std::uint64_t generation = 0;
-    // The window region, window coordinates; 0 for the whole rectangle.
-    HRGN shape;
-};
-
 // Gives GDI the child windows' surfaces (BitBlt onto their paint contexts).
-void InstallChildSurfaces();
-// Null for a window that has neither painted nor been shaped.
-const ChildSurface* FindChildSurface(HWND window);
-// False while no child window has painted or been shaped.
-bool AnyChildSurface();
+void InstallWindowSurfaces();
 // The window is being destroyed: its surface and region go.
-void ForgetChildSurface(HWND window);
-// Whether the point (window coordinates) lies inside the window region.
-bool ShapeContains(HWND window, int x, int y);
+void ForgetSurface(HWND window);
+// Tells the presenter that a surface of WINDOW's top-level window changed.
+void SurfacesChanged(HWND window);
+// TOP's non-client surface takes PIXELS (WIDTH x HEIGHT, 32 bits a pixel,
+// rows top-down).
+void SetNonClientPixels(HWND top, std::vector<std::uint8_t> pixels, int width, int height);
+// Whether the point (window coordinates) lies inside the window's shape:
+// the window region SetWindowRgn gave it, else the whole rectangle (tests
+// may replace the check, see platform/core/testing.h).
+bool InWindowShape(HWND window, int x, int y);
 
-// ===== Menu bars and menu loops (menu.cpp) =================================
+// ===== Menus (menu_model.cpp, menu_draw.cpp, menu_loop.cpp) ================
 
 // The height of WINDOW's menu bar, 0 without one. The client area starts
 // this far below the frame's top.
@@ -158,57 +97,38 @@ int MenuBarHeightOf(HWND window);
 // The menu bar's rectangle in screen coordinates (empty without a bar):
 // just above the client area, as wide as it.
 RECT MenuBarScreenRect(const Window& window);
-// The bar's pixels (as wide as the native window), null without a bar.
-const ChildSurface* FindMenuBarSurface(HWND window);
-// A button press at the screen point outside TOP's client area: when it
-// hits the menu bar, posts the non-client press that opens the bar's menu.
-bool PostMenuBarPress(HWND top, POINT screen);
-// The default processing of menu bars (non-client presses, Alt, F10, Alt
+// WINDOW's size or frame changed: its bar is drawn again to its new width.
+void UpdateMenuBar(HWND window);
+// The default processing of menu bars (a press on the bar, Alt, F10, Alt
 // with a mnemonic); false when MESSAGE is not about the menu bar.
 bool MenuDefaultProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
 // The window is being destroyed: its menu bar goes with it.
 void ForgetMenuBar(HWND window);
-
-// Whether a menu may open over TOP before the next frame is drawn: a
-// waiting message that opens one (a right button release, a press on the
-// menu bar, Alt or F10 released), the right button held, Alt or F10 down,
-// or the pointer over the menu bar.
-bool MenuMayOpen(HWND top);
-
-// While a menu is open the program's own loop waits: the menu loop asks
-// whoever shows TOP (GL) to keep its picture on screen with the menus over
-// it. Begin comes before the first refresh, End after the last.
-enum class MenuLoopPhase { Begin, Refresh, End };
-using MenuLoopHook = std::function<void(HWND top, MenuLoopPhase phase)>;
-void SetMenuLoopHook(MenuLoopHook hook);
 
 // ===== Queue internals =====================================================
 
 // Posts a message at the front of the queue (TranslateMessage's characters
 // follow their key message at once).
 void PostFront(const MSG& msg);
-// Whether any queued message passes TEST.
-bool AnyQueued(bool (*test)(const MSG& msg));
 // A move not yet taken gives way to a newer one, as on the original
-// platform: when the last input message queued is a WM_MOUSEMOVE for
-// WINDOW, it takes the new key state and position in its place (keys and
-// clicks stay in the order they came). False when there is none to merge
-// with.
-bool MergeMouseMove(HWND window, WPARAM wParam, LPARAM lParam);
+// platform: when the last input message queued is a MOVE (WM_MOUSEMOVE or
+// WM_NCMOUSEMOVE) for WINDOW, it takes the new parameters in its place
+// (keys and clicks stay in the order they came). False when there is none
+// to merge with.
+bool MergeMouseMove(HWND window, UINT move, WPARAM wParam, LPARAM lParam);
 // Drops every queued message for WINDOW (it is being destroyed).
 void DropMessagesFor(HWND window);
 // Input state forgets WINDOW (capture, focus).
 void ForgetInputWindow(HWND window);
 void ForgetDCs(Window& window);
-// Applies injected test events due at this pump (ZIRU_TEST_EVENTS).
-void RunTestEvents();
+// What PeekMessageA does without pumping: the first matching message, taken
+// with PM_REMOVE (scripting.cpp's pump and the menu loop's own).
+BOOL PeekQueued(MSG* msg, HWND window, UINT first, UINT last, UINT remove);
 // The character the keyboard layout gave key VK when last pressed, 0 when
 // the backend did not say.
 UINT LayoutCharacter(WPARAM vk);
 // Whether Shift is held now (key reports).
 bool ShiftIsDown();
-// Whether the right mouse button is held now (a context menu may follow).
-bool RightButtonIsDown();
 // The current cursor position kept by the core (screen coordinates).
 POINT CursorPosition();
 // An icon's picture: ARGB pixels, top row first.
@@ -222,5 +142,31 @@ struct IconPicture {
 const IconPicture* FindIconPicture(HICON icon);
 // Shows the class cursor of the window under the pointer.
 void ShowClassCursor(const Window& window);
+
+// ===== Scripted runs (scripting.cpp) =======================================
+
+// Reports the scripted input due in this frame and earlier ones
+// (ZIRU_TEST_EVENTS); called at every pump.
+void ReportDueEvents();
+// Whether a picture of this frame is to be written (ZIRU_FRAME_DUMP): the
+// menu loop then shows one even when nothing changed.
+bool DumpDue();
+// The frame under way, counting from 1.
+long CurrentFrame();
+
+// ===== Back to the start (reset.cpp) =======================================
+
+// Each subsystem's part of ResetCoreForTest (platform/core/testing.h).
+void DestroyAllWindows();
+void ResetMenus();
+void ResetStatusBars();
+void ResetSurfaces();
+void ResetCursors();
+void ResetInput();
+void ResetMessageBoxes();
+void ResetClasses();
+void ResetQueue();
+void ResetScripts();
+void ResetDisplay();
 
 }  // namespace ziru::platform::detail

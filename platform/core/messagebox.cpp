@@ -7,6 +7,7 @@
 
 #include "platform/base/text.h"
 #include "platform/core/backend.h"
+#include "platform/core/internal.h"
 
 namespace ziru::platform {
 
@@ -21,6 +22,10 @@ MessageBoxResponder& Responder() {
 
 void SetMessageBoxResponder(MessageBoxResponder responder) {
     Responder() = std::move(responder);
+}
+
+void detail::ResetMessageBoxes() {
+    Responder() = nullptr;
 }
 
 int MessageBoxA(HWND owner, const char* text, const char* caption, UINT type) {

@@ -3,6 +3,7 @@
 // default window procedure, and painting (invalid areas, window DCs).
 #include <algorithm>
 
+#include "platform/base/rect.h"
 #include "platform/core/core.h"
 #include "platform/core/internal.h"
 #include "platform/core/message_ring.h"
@@ -14,19 +15,21 @@ namespace ziru::platform {
 
 namespace {
 
-struct QuitState {
-    bool pending = false;
-    int code = 0;
+// The thread's queue: posted and input messages in order, and the quit
+// request, which waits outside the queue until nothing else is left.
+struct QueueState {
+    detail::MessageRing messages;
+    bool quitPending = false;
+    int quitCode = 0;
 };
 
-detail::MessageRing& Queue() {
-    static detail::MessageRing queue;
-    return queue;
+QueueState& State() {
+    static QueueState state;
+    return state;
 }
 
-QuitState& Quit() {
-    static QuitState quit;
-    return quit;
+detail::MessageRing& Queue() {
+    return State().messages;
 }
 
 MSG MakeMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -64,20 +67,18 @@ HWND FirstToPaint(HWND filter) {
     return found;
 }
 
+// Collects what happened at the keyboard and mouse: the backend's events,
+// then the script's. Once per PeekMessageA, and by GetMessageA only when
+// nothing waits already.
 void PumpInput() {
     detail::ShowDueNativeWindows();
     if (backend::Get().videoStarted()) backend::Get().pumpEvents();
-    detail::RunTestEvents();
+    detail::ReportDueEvents();
 }
 
 RECT ClientBounds(const detail::Window& w) {
     const RECT screen = detail::ClientScreenRect(w);
     return RECT{0, 0, screen.right - screen.left, screen.bottom - screen.top};
-}
-
-RECT Union(const RECT& a, const RECT& b) {
-    return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-                std::max(a.bottom, b.bottom)};
 }
 
 }  // namespace
@@ -88,25 +89,18 @@ void PostFront(const MSG& msg) {
     Queue().push_front(msg);
 }
 
-bool AnyQueued(bool (*test)(const MSG& msg)) {
-    detail::MessageRing& queue = Queue();
-    for (std::size_t i = 0; i < queue.size(); ++i) {
-        if (test(queue[i])) return true;
-    }
-    return false;
-}
-
-bool MergeMouseMove(HWND window, WPARAM wParam, LPARAM lParam) {
+bool MergeMouseMove(HWND window, UINT move, WPARAM wParam, LPARAM lParam) {
     detail::MessageRing& queue = Queue();
     // Only input counts: posted messages wait in a queue of their own on the
     // original platform and come between nothing.
     for (std::size_t i = queue.size(); i-- > 0;) {
         MSG& m = queue[i];
         const bool key = m.message >= WM_KEYFIRST && m.message <= WM_KEYLAST;
-        const bool mouse = m.message >= WM_MOUSEFIRST && m.message <= WM_MOUSELAST;
+        const bool mouse = (m.message >= WM_MOUSEFIRST && m.message <= WM_MOUSELAST) ||
+                           (m.message >= WM_NCMOUSEMOVE && m.message <= WM_NCMBUTTONDBLCLK);
         if (!key && !mouse) continue;
-        if (m.message != WM_MOUSEMOVE || m.hwnd != window) return false;
-        m = MakeMessage(window, WM_MOUSEMOVE, wParam, lParam);
+        if (m.message != move || m.hwnd != window) return false;
+        m = MakeMessage(window, move, wParam, lParam);
         return true;
     }
     return false;
@@ -114,6 +108,10 @@ bool MergeMouseMove(HWND window, WPARAM wParam, LPARAM lParam) {
 
 void DropMessagesFor(HWND window) {
     Queue().erase_if([&](const MSG& m) { return m.hwnd == window; });
+}
+
+void ResetQueue() {
+    State() = QueueState{};
 }
 
 }  // namespace detail
@@ -133,14 +131,18 @@ LRESULT SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void PostQuitMessage(int exitCode) {
-    Quit().pending = true;
-    Quit().code = exitCode;
+    State().quitPending = true;
+    State().quitCode = exitCode;
 }
 
 // ===== Taking messages =====================================================
 
 BOOL PeekMessageA(MSG* msg, HWND window, UINT first, UINT last, UINT remove) {
     PumpInput();
+    return detail::PeekQueued(msg, window, first, last, remove);
+}
+
+BOOL detail::PeekQueued(MSG* msg, HWND window, UINT first, UINT last, UINT remove) {
     detail::MessageRing& queue = Queue();
     for (std::size_t i = 0; i < queue.size(); ++i) {
         if (!Matches(queue[i], window, first, last)) continue;
@@ -149,9 +151,9 @@ BOOL PeekMessageA(MSG* msg, HWND window, UINT first, UINT last, UINT remove) {
         return TRUE;
     }
     const bool wantsQuit = (first == 0 && last == 0) || (WM_QUIT >= first && WM_QUIT <= last);
-    if (Quit().pending && wantsQuit) {
-        if (msg != nullptr) *msg = MakeMessage(HWND(), WM_QUIT, Quit().code, 0);
-        if (remove & PM_REMOVE) Quit().pending = false;
+    if (State().quitPending && wantsQuit) {
+        if (msg != nullptr) *msg = MakeMessage(HWND(), WM_QUIT, State().quitCode, 0);
+        if (remove & PM_REMOVE) State().quitPending = false;
         return TRUE;
     }
     const bool wantsPaint = (first == 0 && last == 0) || (WM_PAINT >= first && WM_PAINT <= last);
@@ -167,7 +169,11 @@ BOOL PeekMessageA(MSG* msg, HWND window, UINT first, UINT last, UINT remove) {
 
 BOOL GetMessageA(MSG* msg, HWND window, UINT first, UINT last) {
     MSG taken;
-    while (!PeekMessageA(&taken, window, first, last, PM_REMOVE)) {
+    // What waits already is taken without a pump: a PeekMessageA just before
+    // (the window layer's per-frame take) pumped for this frame.
+    while (!detail::PeekQueued(&taken, window, first, last, PM_REMOVE)) {
+        PumpInput();
+        if (detail::PeekQueued(&taken, window, first, last, PM_REMOVE)) break;
         if (backend::Get().videoStarted()) backend::Get().waitEvents(10);
     }
     if (msg != nullptr) *msg = taken;
@@ -224,6 +230,11 @@ LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
         case WM_CLOSE:
             DestroyWindow(window);
             return 0;
+        case WM_NCHITTEST: {
+            const detail::Window* w = detail::FindWindow(window);
+            const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+            return w != nullptr ? detail::NonClientHitTest(*w, at) : HTNOWHERE;
+        }
         case WM_SYSKEYDOWN:
             // Alt+F4: the system menu's Close.
             if (wParam == VK_F4 && (lParam & (1 << 29))) {
@@ -264,7 +275,7 @@ BOOL InvalidateRect(HWND window, const RECT* rect, BOOL /*erase*/) {
     detail::Window* w = detail::FindWindow(window);
     if (w == nullptr) return window ? FALSE : TRUE;
     const RECT area = rect != nullptr ? *rect : ClientBounds(*w);
-    w->invalidRect = w->invalid ? Union(w->invalidRect, area) : area;
+    w->invalidRect = w->invalid ? detail::Bounds(w->invalidRect, area) : area;
     w->invalid = true;
     return TRUE;
 }
@@ -298,8 +309,13 @@ int ReleaseDC(HWND window, HDC dc) {
     detail::DeviceContext* found = detail::FindDC(dc);
     if (found == nullptr || found->kind == detail::DcKind::Memory) return 0;
     if (found->window != window) return 0;
-    if (detail::Window* w = detail::FindWindow(window)) std::erase(w->dcs, dc);
+    detail::Window* w = detail::FindWindow(window);
+    if (w != nullptr) std::erase(w->dcs, dc);
     detail::FreeDC(dc);
+    // What a child drew through the context is done: it may be shown.
+    if (w != nullptr && w->parent && detail::FindSurface(window) != nullptr) {
+        detail::SurfacesChanged(window);
+    }
     return 1;
 }
 

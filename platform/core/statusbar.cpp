@@ -28,6 +28,7 @@ struct StatusBar {
     std::vector<std::string> texts{""};
 };
 
+// The state of every status bar, by window handle.
 std::map<std::uint32_t, StatusBar>& Bars() {
     static std::map<std::uint32_t, StatusBar> bars;
     return bars;
@@ -160,6 +161,10 @@ void RegisterStatusClass() {
 }
 
 }  // namespace
+
+void detail::ResetStatusBars() {
+    Bars().clear();
+}
 
 HWND CreateStatusWindowA(LONG style, const char* text, HWND parent, UINT id) {
     RegisterStatusClass();

@@ -1,13 +1,17 @@
-// Child windows' pixels and shapes: each child window that paints gets a
-// software surface of its own (what BitBlt onto its paint context writes),
-// and its window region (SetWindowRgn) decides where it takes the mouse and
-// where it is drawn. Putting the surfaces on screen is the GL part's work
-// (it composites them over the GL picture at every swap); this file only
-// keeps them and counts their changes.
+// Windows' pixels and shapes, in one table: each child window that paints
+// gets a software surface of its own (what BitBlt onto its paint context
+// writes), and its window region (SetWindowRgn) decides where it takes the
+// mouse and where it is drawn; a top-level window's surface is its
+// non-client area the layer draws itself (the menu bar). Putting the
+// surfaces on screen is the presenter's work (GL composites them over the
+// picture at every swap); this file only keeps them and counts their
+// changes.
 #include <map>
 
 #include "platform/core/core.h"
 #include "platform/core/internal.h"
+#include "platform/core/presenter.h"
+#include "platform/core/testing.h"
 #include "platform/gdi/internal.h"
 
 namespace ziru::platform {
@@ -16,11 +20,21 @@ namespace detail {
 
 namespace {
 
-// Keyed by window handle; empty while no child window has painted or been
-// shaped, which keeps the swap free of any work.
-std::map<std::uint32_t, ChildSurface>& Surfaces() {
-    static std::map<std::uint32_t, ChildSurface> surfaces;
-    return surfaces;
+// The surfaces keyed by window handle, empty while no child window has
+// painted or been shaped (which keeps the swap free of any work), and the
+// test's replacement of the shape test.
+struct SurfaceTable {
+    std::map<std::uint32_t, Surface> surfaces;
+    HitTestHook shapeTest;
+};
+
+SurfaceTable& Table() {
+    static SurfaceTable table;
+    return table;
+}
+
+std::map<std::uint32_t, Surface>& Surfaces() {
+    return Table().surfaces;
 }
 
 bool ProvideSurface(HWND window, WindowSurface* surface) {
@@ -30,7 +44,7 @@ bool ProvideSurface(HWND window, WindowSurface* surface) {
     const int width = client.right - client.left;
     const int height = client.bottom - client.top;
     if (width <= 0 || height <= 0) return false;
-    ChildSurface& layer = Surfaces()[window.value];
+    Surface& layer = Surfaces()[window.value];
     if (layer.width != width || layer.height != height) {
         layer.pixels.assign(static_cast<std::size_t>(width) * height * 4, 0);
         layer.width = width;
@@ -47,28 +61,59 @@ bool ProvideSurface(HWND window, WindowSurface* surface) {
 
 }  // namespace
 
-void InstallChildSurfaces() {
+void InstallWindowSurfaces() {
     SetWindowSurfaceProvider(ProvideSurface);
 }
 
-const ChildSurface* FindChildSurface(HWND window) {
+const Surface* FindSurface(HWND window) {
     auto found = Surfaces().find(window.value);
     return found == Surfaces().end() ? nullptr : &found->second;
 }
 
-bool AnyChildSurface() {
+bool AnySurface() {
     return !Surfaces().empty();
 }
 
-void ForgetChildSurface(HWND window) {
+void ResetSurfaces() {
+    for (auto& [window, surface] : Surfaces()) {
+        if (surface.shape) ReleaseAdoptedRegion(surface.shape);
+    }
+    Table() = SurfaceTable{};
+}
+
+void ForgetSurface(HWND window) {
     auto found = Surfaces().find(window.value);
     if (found == Surfaces().end()) return;
     if (found->second.shape) ReleaseAdoptedRegion(found->second.shape);
     Surfaces().erase(found);
+    SurfacesChanged(window);
 }
 
-bool ShapeContains(HWND window, int x, int y) {
-    const ChildSurface* surface = FindChildSurface(window);
+void SetNonClientPixels(HWND top, std::vector<std::uint8_t> pixels, int width, int height) {
+    Surface& surface = Surfaces()[top.value];
+    surface.pixels = std::move(pixels);
+    surface.width = width;
+    surface.height = height;
+    surface.painted = true;
+    ++surface.generation;
+    SurfacesChanged(top);
+}
+
+RECT SurfaceScreenRect(const Window& window) {
+    return window.parent ? ClientScreenRect(window) : MenuBarScreenRect(window);
+}
+
+void SurfacesChanged(HWND window) {
+    if (const Window* top = TopLevelOf(window)) presenter::Get().surfacesChanged(top->handle);
+}
+
+void SetHitTestHook(HitTestHook hook) {
+    Table().shapeTest = std::move(hook);
+}
+
+bool InWindowShape(HWND window, int x, int y) {
+    if (Table().shapeTest) return Table().shapeTest(window, x, y);
+    const Surface* surface = FindSurface(window);
     if (surface == nullptr || !surface->shape) return true;
     return RegionContains(surface->shape, x, y);
 }
@@ -81,12 +126,13 @@ int SetWindowRgn(HWND window, HRGN region, BOOL /*redraw*/) {
     auto found = detail::Surfaces().find(window.value);
     if (found == detail::Surfaces().end()) {
         if (!region) return 1;
-        found = detail::Surfaces().emplace(window.value, detail::ChildSurface{}).first;
+        found = detail::Surfaces().emplace(window.value, detail::Surface{}).first;
     }
-    detail::ChildSurface& layer = found->second;
+    detail::Surface& layer = found->second;
     if (layer.shape && layer.shape != region) detail::ReleaseAdoptedRegion(layer.shape);
     layer.shape = region;
     ++layer.generation;
+    detail::SurfacesChanged(window);
     return 1;
 }
 

@@ -36,9 +36,20 @@ void SetInputClock(InputClock clock);
 using HitTestHook = std::function<bool(HWND, int, int)>;
 void SetHitTestHook(HitTestHook hook);
 
+// Called at the end of every frame (see platform/core/scripting.cpp) with
+// the top-level window whose picture ended it. Empty: nothing.
+using FrameHook = std::function<void(HWND top)>;
+void SetFrameHook(FrameHook hook);
+
 // Live menu objects and live windows, for leak checks.
 std::size_t MenuCount();
 std::size_t WindowCount();
+
+// Brings the window manager back to its start: every window destroyed (its
+// native window freed), every menu, cursor and status bar gone, no class
+// registered, the queue and the input state empty, the hooks above unset.
+// The installed backend stays.
+void ResetCoreForTest();
 
 }  // namespace detail
 

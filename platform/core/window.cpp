@@ -1,15 +1,16 @@
-// Window classes and windows: creation with the original frame geometry,
-// destruction children first, showing, moving, properties and the
-// module-level facts (module handle, start-up show command, screen size).
+// Windows: creation with the original frame geometry, destruction
+// children first, showing, moving, properties and the module-level facts
+// (module handle, start-up show command, screen size).
 #include <algorithm>
 #include <cstring>
-#include <deque>
 
 #include "platform/base/handles.h"
+#include "platform/base/rect.h"
 #include "platform/base/text.h"
 #include "platform/core/core.h"
 #include "platform/core/input.h"
 #include "platform/core/internal.h"
+#include "platform/core/presenter.h"
 #include "platform/core/testing.h"
 #include "platform/gdi/dc.h"
 
@@ -23,50 +24,24 @@ constexpr std::uint32_t kModuleHandle = 0x00400000;
 constexpr int kCaptionFrame = 3;
 constexpr int kCaptionTop = 19;
 
-HandleTable<Window>& Windows() {
-    static HandleTable<Window> table;
+// Every window, and the creation order of all of them, so that iteration
+// is deterministic.
+struct WindowTable {
+    HandleTable<Window> windows;
+    std::vector<HWND> order;
+};
+
+WindowTable& Table() {
+    static WindowTable table;
     return table;
 }
 
-// A deque: class names handed out by GetClassInfoExA stay where they are.
-std::deque<WindowClass>& Classes() {
-    static std::deque<WindowClass> classes;
-    return classes;
+HandleTable<Window>& Windows() {
+    return Table().windows;
 }
 
-// Creation order of all windows, so that iteration is deterministic.
 std::vector<HWND>& Order() {
-    static std::vector<HWND> order;
-    return order;
-}
-
-bool SameName(const std::string& a, const char* b) {
-    return strcasecmp(a.c_str(), b) == 0;
-}
-
-// The class's index in the table, -1 when there is none of that name.
-int FindClassIndex(const char* name) {
-    if (name == nullptr) return -1;
-    for (std::size_t i = 0; i < Classes().size(); ++i) {
-        if (SameName(Classes()[i].name, name)) return static_cast<int>(i);
-    }
-    return -1;
-}
-
-WindowClass* FindClass(const char* name) {
-    const int index = FindClassIndex(name);
-    return index < 0 ? nullptr : &Classes()[static_cast<std::size_t>(index)];
-}
-
-constexpr ATOM kFirstAtom = 0xC000;
-
-HitTestHook& HitTest() {
-    static HitTestHook hook;
-    return hook;
-}
-NativeDestroyHook& NativeDestroy() {
-    static NativeDestroyHook hook;
-    return hook;
+    return Table().order;
 }
 
 }  // namespace
@@ -76,9 +51,24 @@ Window* FindWindow(HWND handle) {
     return w;
 }
 
-const WindowClass* FindClassOf(const Window& window) {
-    const std::size_t index = static_cast<std::size_t>(window.atom) - kFirstAtom;
-    return window.atom >= kFirstAtom && index < Classes().size() ? &Classes()[index] : nullptr;
+void DestroyAllWindows() {
+    // Newest first: a child made after its parent goes with the parent.
+    while (!Order().empty()) {
+        const std::size_t before = Order().size();
+        const HWND last = Order().back();
+        Window* top = TopLevelOf(last);
+        DestroyWindow(top != nullptr ? top->handle : last);
+        // A window being destroyed already (a test that stopped inside its
+        // WM_DESTROY) is dropped without its messages.
+        if (Order().size() == before) {
+            Windows().Remove(last.value);
+            Order().pop_back();
+        }
+    }
+}
+
+std::size_t WindowCount() {
+    return Order().size();
 }
 
 const std::vector<HWND>& WindowOrder() {
@@ -112,20 +102,17 @@ RECT FrameOfWindow(const Window& window) {
     return window.managedFrame ? window.managedExtents : FrameOf(window.style);
 }
 
+RECT FramedClientRect(const Window& window) {
+    return Inset(window.rect, FrameOfWindow(window));
+}
+
 RECT ClientScreenRect(const Window& window) {
-    const RECT frame = FrameOfWindow(window);
-    RECT r{window.rect.left + frame.left, window.rect.top + frame.top,
-           window.rect.right - frame.right, window.rect.bottom - frame.bottom};
-    r.right = std::max(r.right, r.left);
-    r.bottom = std::max(r.bottom, r.top);
+    RECT r = FramedClientRect(window);
     // The menu bar is non-client area: the client area starts below it.
     r.top += MenuBarHeight(window);
     if (Window* parent = FindWindow(window.parent)) {
         const RECT origin = ClientScreenRect(*parent);
-        r.left += origin.left;
-        r.right += origin.left;
-        r.top += origin.top;
-        r.bottom += origin.top;
+        r = Offset(r, origin.left, origin.top);
     }
     return r;
 }
@@ -141,11 +128,29 @@ RECT NativeScreenRect(const Window& window) {
     return window.rect;
 }
 
+LRESULT NonClientHitTest(const Window& window, POINT screen) {
+    RECT outer;
+    GetWindowRect(window.handle, &outer);
+    if (!Contains(outer, screen.x, screen.y)) return HTNOWHERE;
+    if (Contains(ClientScreenRect(window), screen.x, screen.y)) return HTCLIENT;
+    if (Contains(MenuBarScreenRect(window), screen.x, screen.y)) return HTMENU;
+    // The frame: a caption above the client area where the style has one,
+    // a plain border everywhere else (this layer's windows are not sized by
+    // their frame).
+    const bool captioned = (window.style & WS_CAPTION) == WS_CAPTION;
+    const RECT framed = Offset(FramedClientRect(window), outer.left - window.rect.left,
+                               outer.top - window.rect.top);
+    const RECT border = FrameOf(window.style & WS_BORDER);
+    const bool inCaption = screen.y < framed.top && screen.y >= outer.top + border.top &&
+                           screen.x >= framed.left && screen.x < framed.right;
+    return captioned && inCaption ? HTCAPTION : HTBORDER;
+}
+
 bool CoversScreen(const Window& window) {
     if (window.parent || (window.style & WS_CAPTION) == WS_CAPTION) return false;
     int width = 0;
     int height = 0;
-    if (!backend::Get().screenSize(&width, &height)) return false;
+    if (!ScreenSize(&width, &height)) return false;
     const RECT& r = window.rect;
     return r.left <= 0 && r.top <= 0 && r.right >= width && r.bottom >= height;
 }
@@ -160,16 +165,6 @@ bool IsShown(const Window& window) {
     if (!window.visible) return false;
     Window* parent = FindWindow(window.parent);
     return parent == nullptr || IsShown(*parent);
-}
-
-void SetHitTestHook(HitTestHook hook) {
-    HitTest() = std::move(hook);
-}
-bool HitsShape(HWND window, int x, int y) {
-    return HitTest() ? HitTest()(window, x, y) : ShapeContains(window, x, y);
-}
-void SetNativeDestroyHook(NativeDestroyHook hook) {
-    NativeDestroy() = std::move(hook);
 }
 
 namespace {
@@ -208,13 +203,14 @@ void AdoptManagerFrame(Window& w) {
     w.managedExtents = extents;
     w.managedFrame = true;
     const RECT after = ClientScreenRect(w);
-    if (std::memcmp(&before, &after, sizeof(RECT)) != 0 || !w.nativeShown) PlaceNative(w);
+    if (!SameRect(before, after) || !w.nativeShown) PlaceNative(w);
+    if (!SameRect(before, after)) UpdateMenuBar(w.handle);
     if (w.nativeShown) InvalidateRect(w.handle, nullptr, FALSE);
 }
 
 void DestroyNative(Window& w) {
     if (w.native == nullptr) return;
-    if (NativeDestroy()) NativeDestroy()(w);
+    presenter::Get().nativeWindowDying(w.handle, w.native);
     backend::Get().destroyNativeWindow(w.native);
     w.native = nullptr;
 }
@@ -233,6 +229,19 @@ backend::NativeWindow* MakeNative(Window& w, const backend::GlAttributes* gl) {
 }
 
 }  // namespace
+
+void ResizeTopLevel(Window& w, const RECT& rect) {
+    const RECT before = ClientScreenRect(w);
+    w.rect = rect;
+    PlaceNative(w);
+    UpdateMenuBar(w.handle);
+    const RECT after = ClientScreenRect(w);
+    InvalidateRect(w.handle, nullptr, TRUE);
+    const int width = after.right - after.left;
+    const int height = after.bottom - after.top;
+    if (width != before.right - before.left || height != before.bottom - before.top)
+        SendMessageA(w.handle, WM_SIZE, SIZE_RESTORED, MAKELPARAM(width, height));
+}
 
 bool RecreateNativeForGl(Window& w, const backend::GlAttributes& attributes) {
     if (w.parent) return false;
@@ -276,53 +285,10 @@ int GetSystemMetrics(int index) {
     if (index == SM_CXDOUBLECLK || index == SM_CYDOUBLECLK) return kDoubleClickBox;
     int width = 0;
     int height = 0;
-    if (!backend::Get().ensureVideo() || !backend::Get().screenSize(&width, &height)) return 0;
+    if (!backend::Get().ensureVideo() || !ScreenSize(&width, &height)) return 0;
     if (index == SM_CXSCREEN) return width;
     if (index == SM_CYSCREEN) return height;
     return 0;
-}
-
-// ===== Window classes ======================================================
-
-ATOM RegisterClassExA(const WNDCLASSEXA* wc) {
-    if (wc == nullptr || wc->lpszClassName == nullptr || wc->lpszClassName[0] == '\0') return 0;
-    if (wc->lpfnWndProc == nullptr || FindClass(wc->lpszClassName) != nullptr) return 0;
-    WindowClass entry;
-    entry.info = *wc;
-    entry.name = wc->lpszClassName;
-    if (wc->lpszMenuName != nullptr) entry.menuName = wc->lpszMenuName;
-    Classes().push_back(entry);
-    WindowClass& stored = Classes().back();
-    stored.info.lpszClassName = nullptr;
-    stored.info.lpszMenuName = nullptr;
-    return static_cast<ATOM>(kFirstAtom + Classes().size() - 1);
-}
-
-ATOM RegisterClassA(const WNDCLASSA* wc) {
-    if (wc == nullptr) return 0;
-    WNDCLASSEXA ex;
-    ex.cbSize = sizeof(WNDCLASSEXA);
-    ex.style = wc->style;
-    ex.lpfnWndProc = wc->lpfnWndProc;
-    ex.cbClsExtra = wc->cbClsExtra;
-    ex.cbWndExtra = wc->cbWndExtra;
-    ex.hInstance = wc->hInstance;
-    ex.hIcon = wc->hIcon;
-    ex.hCursor = wc->hCursor;
-    ex.hbrBackground = wc->hbrBackground;
-    ex.lpszMenuName = wc->lpszMenuName;
-    ex.lpszClassName = wc->lpszClassName;
-    return RegisterClassExA(&ex);
-}
-
-BOOL GetClassInfoExA(HINSTANCE /*instance*/, const char* name, WNDCLASSEXA* wc) {
-    const WindowClass* found = FindClass(name);
-    if (found == nullptr || wc == nullptr) return FALSE;
-    *wc = found->info;
-    wc->cbSize = sizeof(WNDCLASSEXA);
-    wc->lpszClassName = found->name.c_str();
-    wc->lpszMenuName = found->menuName.empty() ? nullptr : found->menuName.c_str();
-    return TRUE;
 }
 
 // ===== Windows =============================================================
@@ -340,17 +306,15 @@ int OrDefault(int value) {
 HWND CreateWindowExA(DWORD exStyle, const char* className, const char* title, DWORD style, int x,
                      int y, int width, int height, HWND parent, HMENU menu, HINSTANCE /*instance*/,
                      void* /*param*/) {
-    const int classIndex = FindClassIndex(className);
-    if (classIndex < 0) return HWND();
-    const WindowClass& wc = Classes()[static_cast<std::size_t>(classIndex)];
+    const WindowClass* wc = FindClass(className);
+    if (wc == nullptr) return HWND();
     const bool child = (style & WS_CHILD) != 0;
     if (child && FindWindow(parent) == nullptr) return HWND();
-    if (child) InstallChildSurfaces();
     if (!child && !backend::Get().ensureVideo()) return HWND();
 
     Window w;
-    w.atom = static_cast<ATOM>(kFirstAtom + classIndex);
-    w.proc = wc.info.lpfnWndProc;
+    w.atom = wc->atom;
+    w.proc = wc->info.lpfnWndProc;
     w.style = style;
     w.exStyle = exStyle;
     w.parent = child ? parent : HWND();
@@ -394,7 +358,7 @@ BOOL DestroyWindow(HWND handle) {
     SendMessageA(handle, WM_DESTROY, 0, 0);
     SendMessageA(handle, WM_NCDESTROY, 0, 0);
 
-    ForgetChildSurface(handle);
+    ForgetSurface(handle);
     ForgetMenuBar(handle);
     w = FindWindow(handle);
     DestroyNative(*w);
@@ -424,6 +388,7 @@ BOOL ShowWindow(HWND handle, int command) {
         w->nativeShown = false;
         backend::Get().showNativeWindow(w->native, false);
     }
+    if (w->parent) SurfacesChanged(handle);
     if (show) {
         InvalidateRect(handle, nullptr, TRUE);
         // A shown top-level window becomes the foreground window.
@@ -444,6 +409,8 @@ BOOL MoveWindow(HWND handle, int x, int y, int width, int height, BOOL repaint) 
     if (w == nullptr) return FALSE;
     w->rect = RECT{x, y, x + std::max(0, width), y + std::max(0, height)};
     PlaceNative(*w);
+    if (w->parent) SurfacesChanged(handle);
+    UpdateMenuBar(handle);
     if (repaint) InvalidateRect(handle, nullptr, TRUE);
     if (w->parent && repaint) InvalidateRect(w->parent, nullptr, TRUE);
     return TRUE;
@@ -455,10 +422,7 @@ BOOL GetWindowRect(HWND handle, RECT* rect) {
     *rect = w->rect;
     if (Window* parent = FindWindow(w->parent)) {
         const RECT origin = ClientScreenRect(*parent);
-        rect->left += origin.left;
-        rect->right += origin.left;
-        rect->top += origin.top;
-        rect->bottom += origin.top;
+        *rect = Offset(*rect, origin.left, origin.top);
     }
     return TRUE;
 }

@@ -2,10 +2,7 @@
 // its format conversion. A blit goes row by row through one intermediate
 // form, 0x00RRGGBB per pixel, so every source format meets every
 // destination format; identical formats are copied as bytes.
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <limits>
 
@@ -304,8 +301,8 @@ bool TrueColorTarget(HDC dc, TrueColorView* out) {
 
 namespace {
 
-// A DIB section holding IMAGE's rows and colour table: the rows a run-length
-// stream decoded to are taken over, a file's own rows copied.
+// A DIB section holding IMAGE's rows and colour table: rows the image holds
+// itself are taken over, rows in the caller's bytes copied.
 HBITMAP BitmapFromImage(BmpImage& image) {
     BitmapObject bitmap;
     bitmap.width = image.width;
@@ -317,8 +314,8 @@ HBITMAP BitmapFromImage(BmpImage& image) {
     bitmap.greenMask = image.greenMask;
     bitmap.blueMask = image.blueMask;
     bitmap.colors = image.colors;
-    if (image.decoded) {
-        bitmap.bits.reset(image.decoded.release());
+    if (image.owned) {
+        bitmap.bits.reset(image.owned.release());
         image.rows = {};
     } else {
         bitmap.bits.reset(AllocatePixels(image.rows.size()));
@@ -328,27 +325,32 @@ HBITMAP BitmapFromImage(BmpImage& image) {
     return HBITMAP(AddObject(std::move(bitmap)));
 }
 
-// The file's bytes, left uninitialised until read (a picture file can be
-// tens of megabytes); false for anything but a readable regular file. NAME
-// is Windows-1252 and found as the original platform finds it.
-bool ReadWholeFile(const char* name, std::unique_ptr<std::uint8_t[], FreeDeleter>* bytes,
-                   std::size_t* size) {
-    std::FILE* file = nullptr;
-    if (!OpenByName(name, [&](const char* path) {
-            file = std::fopen(path, "rb");
-            return file != nullptr;
-        }))
-        return false;
-    // Only regular files: a directory opens too, but has no bytes to read.
-    struct stat info;
-    bool ok = fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode);
-    if (ok) {
-        *size = static_cast<std::size_t>(info.st_size);
-        bytes->reset(static_cast<std::uint8_t*>(std::malloc(*size ? *size : 1)));
-        ok = *bytes && std::fread(bytes->get(), 1, *size, file) == *size;
-    }
-    std::fclose(file);
-    return ok;
+// The picture in the file NAME (Windows-1252, found as the original
+// platform finds it), reading only what its headers say it needs: the
+// headers first, then the pixel data alone, straight into the rows the
+// bitmap keeps. Nothing for anything but a readable regular file.
+std::optional<BmpImage> ReadBmpFile(const char* name) {
+    const RegularFile file(name);
+    if (!file.IsOpen()) return std::nullopt;
+    const std::uint64_t size = file.Size();
+    std::uint8_t head[kBmpHeadBytes];
+    const std::size_t headSize =
+        static_cast<std::size_t>(std::min<std::uint64_t>(size, sizeof head));
+    if (!file.ReadAt(head, headSize, 0)) return std::nullopt;
+    std::optional<BmpLayout> layout = ReadBmpLayout({head, headSize}, size);
+    if (!layout || layout->pixelBytes == 0) return std::nullopt;
+    // Uncompressed rows are read where the bitmap will keep them; a
+    // run-length stream is read, decoded and let go.
+    HeapBytes pixels(
+        static_cast<std::uint8_t*>(std::malloc(static_cast<std::size_t>(layout->pixelBytes))));
+    if (!pixels || !file.ReadAt(pixels.get(), static_cast<std::size_t>(layout->pixelBytes),
+                                layout->pixelOffset))
+        return std::nullopt;
+    const std::span<const std::uint8_t> bytes(pixels.get(),
+                                              static_cast<std::size_t>(layout->pixelBytes));
+    std::optional<BmpImage> image = DecodeBmpPixels(std::move(*layout), bytes);
+    if (image && !image->owned) image->owned = std::move(pixels);
+    return image;
 }
 
 }  // namespace
@@ -369,10 +371,7 @@ using namespace detail;
 
 HBITMAP LoadImageA(HINSTANCE, const char* name, UINT type, int cx, int cy, UINT flags) {
     if (type != IMAGE_BITMAP || !(flags & LR_LOADFROMFILE) || !name || !*name) return HBITMAP();
-    std::unique_ptr<std::uint8_t[], FreeDeleter> bytes;
-    std::size_t size = 0;
-    if (!ReadWholeFile(name, &bytes, &size)) return HBITMAP();
-    std::optional<BmpImage> image = DecodeBmp({bytes.get(), size});
+    std::optional<BmpImage> image = ReadBmpFile(name);
     if (!image) return HBITMAP();
     if ((cx != 0 && cx != image->width) || (cy != 0 && cy != image->height)) return HBITMAP();
     return BitmapFromImage(*image);

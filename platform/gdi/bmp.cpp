@@ -19,7 +19,9 @@
 // decode to at most kRleGrowth bytes per byte it holds (plus a small
 // allowance), far beyond what real encoders reach (a run of 255 pixels in
 // two bytes is 128 to 1), so a few bytes claiming a huge picture cost
-// nothing.
+// nothing. The other way round, a stream is read only as far as the header
+// declares it, and never beyond what any encoder could write for the
+// picture, so a huge file behind a small picture costs nothing either.
 #include "platform/gdi/bmp.h"
 
 #include <algorithm>
@@ -161,9 +163,11 @@ bool DecodeRle(std::span<const std::uint8_t> stream, IndexRows& rows, bool fourB
 
 }  // namespace
 
-std::optional<BmpImage> DecodeBmp(std::span<const std::uint8_t> data) {
-    const std::uint8_t* bytes = data.data();
-    const std::uint64_t size = data.size();
+std::optional<BmpLayout> ReadBmpLayout(std::span<const std::uint8_t> head, std::uint64_t fileSize) {
+    // SIZE bounds what is read from HEAD, FILESIZE where the pixels may lie.
+    const std::uint8_t* bytes = head.data();
+    const std::uint64_t size = head.size();
+    if (size > fileSize) return std::nullopt;
     if (size < kFileHeaderSize + 4) return std::nullopt;
     if (bytes[0] != 'B' || bytes[1] != 'M') return std::nullopt;
     const std::uint64_t offBits = U32(bytes + 10);
@@ -177,6 +181,7 @@ std::optional<BmpImage> DecodeBmp(std::span<const std::uint8_t> data) {
     std::uint16_t planes = 0;
     DWORD compression = BI_RGB;
     std::uint32_t colorsUsed = 0;
+    std::uint32_t declaredSize = 0;
     // Where the colour table (or, for deeper pictures, nothing) begins.
     std::uint64_t tableStart = kFileHeaderSize + headerSize;
     if (headerSize == kCoreHeaderSize) {
@@ -193,6 +198,7 @@ std::optional<BmpImage> DecodeBmp(std::span<const std::uint8_t> data) {
         planes = U16(h + 12);
         image.bitCount = U16(h + 14);
         compression = U32(h + 16);
+        declaredSize = U32(h + 20);
         colorsUsed = U32(h + 32);
     }
     if (planes != 1 || image.width <= 0) return std::nullopt;
@@ -277,30 +283,59 @@ std::optional<BmpImage> DecodeBmp(std::span<const std::uint8_t> data) {
         }
     }
     // The pixels may follow gaps, never overlap the headers, masks or table.
-    if (offBits < tableEnd || offBits > size) return std::nullopt;
+    if (offBits < tableEnd || offBits > fileSize) return std::nullopt;
 
     const std::uint64_t stride = (static_cast<std::uint64_t>(image.width) * bits + 31) / 32 * 4;
     const std::uint64_t total = stride * static_cast<std::uint64_t>(image.height);
     if (stride > INT32_MAX || total > INT32_MAX) return std::nullopt;
     image.stride = static_cast<std::uint32_t>(stride);
+    BmpLayout layout;
+    layout.pixelOffset = offBits;
+    const std::uint64_t rest = fileSize - offBits;
     if (compression == BI_RLE8 || compression == BI_RLE4) {
-        // The stream runs to the end of the file; what follows its
-        // end-of-bitmap is ignored.
-        const std::span<const std::uint8_t> stream =
-            data.subspan(static_cast<std::size_t>(offBits));
-        if (total > kRleGrowth * stream.size() + kRleAllowance) return std::nullopt;
-        image.decoded.reset(static_cast<std::uint8_t*>(std::calloc(total, 1)));
-        if (!image.decoded) return std::nullopt;
-        IndexRows rows(image.decoded.get(), static_cast<std::uint32_t>(image.width),
-                       static_cast<std::uint32_t>(image.height), image.stride,
-                       compression == BI_RLE4);
-        if (!DecodeRle(stream, rows, compression == BI_RLE4)) return std::nullopt;
-        image.rows = {image.decoded.get(), static_cast<std::size_t>(total)};
-        return image;
+        // Two bytes a pixel (runs of one), an end-of-line a row and the
+        // end-of-bitmap: no encoder needs more for a picture of this size.
+        const std::uint64_t longest = 2 * static_cast<std::uint64_t>(image.width) * image.height +
+                                      2 * static_cast<std::uint64_t>(image.height) + 2;
+        if (declaredSize > longest) return std::nullopt;
+        // What follows the stream's end-of-bitmap is ignored either way.
+        layout.pixelBytes = std::min(declaredSize != 0 ? declaredSize : longest, rest);
+        if (total > kRleGrowth * layout.pixelBytes + kRleAllowance) return std::nullopt;
+    } else {
+        if (total > rest) return std::nullopt;
+        layout.pixelBytes = total;
     }
-    if (total > size - offBits) return std::nullopt;
-    image.rows = data.subspan(static_cast<std::size_t>(offBits), static_cast<std::size_t>(total));
-    return image;
+    layout.image = std::move(image);
+    return layout;
+}
+
+std::optional<BmpImage> DecodeBmpPixels(BmpLayout layout, std::span<const std::uint8_t> pixels) {
+    BmpImage& image = layout.image;
+    if (pixels.size() != layout.pixelBytes) return std::nullopt;
+    const std::uint64_t total =
+        std::uint64_t{image.stride} * static_cast<std::uint64_t>(image.height);
+    if (image.compression != BI_RLE8 && image.compression != BI_RLE4) {
+        image.rows = pixels;
+        return std::move(image);
+    }
+    image.owned.reset(static_cast<std::uint8_t*>(std::calloc(total, 1)));
+    if (!image.owned) return std::nullopt;
+    const bool fourBits = image.compression == BI_RLE4;
+    IndexRows rows(image.owned.get(), static_cast<std::uint32_t>(image.width),
+                   static_cast<std::uint32_t>(image.height), image.stride, fourBits);
+    if (!DecodeRle(pixels, rows, fourBits)) return std::nullopt;
+    image.rows = {image.owned.get(), static_cast<std::size_t>(total)};
+    return std::move(image);
+}
+
+std::optional<BmpImage> DecodeBmp(std::span<const std::uint8_t> data) {
+    std::optional<BmpLayout> layout =
+        ReadBmpLayout(data.first(std::min(data.size(), kBmpHeadBytes)), data.size());
+    if (!layout) return std::nullopt;
+    const std::span<const std::uint8_t> pixels =
+        data.subspan(static_cast<std::size_t>(layout->pixelOffset),
+                     static_cast<std::size_t>(layout->pixelBytes));
+    return DecodeBmpPixels(std::move(*layout), pixels);
 }
 
 }  // namespace ziru::platform

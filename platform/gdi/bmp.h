@@ -2,6 +2,11 @@
 // file stores them (run-length files: as they decode) and the colour table.
 // No GDI state, so the fuzzer and the tests call it directly; LoadImageA
 // builds its DIB section from the result.
+//
+// In two steps, so that a file is read only as far as its headers say it
+// extends: the headers (at most kBmpHeadBytes at the start) tell where the
+// pixel data lie and how many bytes they take, and only those are read. A
+// file of gigabytes behind a small picture's headers costs the picture.
 #pragma once
 
 #include <cstddef>
@@ -12,13 +17,10 @@
 #include <span>
 #include <vector>
 
+#include "platform/base/heap.h"
 #include "platform/base/types.h"
 
 namespace ziru::platform {
-
-struct FreeBytes {
-    void operator()(std::uint8_t* bytes) const { std::free(bytes); }
-};
 
 struct BmpImage {
     std::int32_t width = 0;   // > 0
@@ -36,12 +38,31 @@ struct BmpImage {
     // core header widened, reserved 0), at most 2^bits entries.
     std::vector<RGBQUAD> colors;
     // stride x height bytes in stored order: inside the bytes given for an
-    // uncompressed file, inside DECODED for a run-length one.
+    // uncompressed file, inside OWNED for a run-length one.
     std::span<const std::uint8_t> rows;
-    // The rows a run-length stream decoded to (zeroed where the stream set
-    // nothing, which is colour index 0); null for uncompressed files. Owning
-    // it makes the image move-only, so ROWS never points into a copy.
-    std::unique_ptr<std::uint8_t[], FreeBytes> decoded;
+    // The rows when the image holds them itself: those a run-length stream
+    // decoded to (zeroed where the stream set nothing, which is colour
+    // index 0), or those the loader read from a file; null while ROWS lies
+    // in bytes the caller gave. Owning them makes the image move-only, so
+    // ROWS never points into a copy.
+    HeapBytes owned;
+};
+
+// The most bytes a file's headers, masks and colour table can take: the
+// file header, the largest info header (124 bytes), three masks and a full
+// table of 256 entries.
+inline constexpr std::size_t kBmpHeadBytes = 14 + 124 + 12 + 256 * 4;
+
+// What a file's headers say: the picture without its rows, and where in
+// the file the bytes lie that its rows come from.
+struct BmpLayout {
+    BmpImage image;  // ROWS empty
+    std::uint64_t pixelOffset = 0;
+    // Uncompressed: stride x height. Run-length: the stream, as long as the
+    // header's image size says (the rest of the file where it says 0), cut
+    // to what the file holds and never longer than any picture of this
+    // size can need (2 bytes a pixel, an end-of-line a row, end-of-bitmap).
+    std::uint64_t pixelBytes = 0;
 };
 
 // Headers of 12 (core), 40, 52, 56, 108 and 124 bytes; 1, 4, 8, 16, 24 and
@@ -56,5 +77,14 @@ struct BmpImage {
 // does or that would decode to far more bytes than it holds (see bmp.cpp).
 // Never reads outside DATA and never writes outside the decoded rows.
 std::optional<BmpImage> DecodeBmp(std::span<const std::uint8_t> data);
+
+// The first step: HEAD is the start of a file of FILESIZE bytes, at least
+// kBmpHeadBytes of it (all of it when it is shorter). Empty for anything
+// DecodeBmp refuses before it looks at pixels, and for a run-length stream
+// whose declared size is longer than any picture of its size can need.
+std::optional<BmpLayout> ReadBmpLayout(std::span<const std::uint8_t> head, std::uint64_t fileSize);
+// The second: PIXELS are LAYOUT's pixelBytes bytes from its pixelOffset.
+// Uncompressed rows stay in PIXELS (ROWS points into them).
+std::optional<BmpImage> DecodeBmpPixels(BmpLayout layout, std::span<const std::uint8_t> pixels);
 
 }  // namespace ziru::platform

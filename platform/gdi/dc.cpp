@@ -5,6 +5,7 @@
 namespace ziru::platform::detail {
 
 namespace {
+// Window, screen and memory contexts behind one kind of handle.
 HandleTable<DeviceContext>& Table() {
     static HandleTable<DeviceContext> table;
     return table;
@@ -24,6 +25,10 @@ DeviceContext* FindDC(HDC dc) {
 
 bool FreeDC(HDC dc) {
     return Table().Remove(dc.value);
+}
+
+void ForgetAllDCs() {
+    Table().Clear();
 }
 
 std::size_t CountDCs(DcKind kind) {

@@ -28,5 +28,7 @@ bool FreeDC(HDC dc);
 // The number of live contexts of one kind (leak checks count memory and
 // screen contexts among the GDI objects).
 std::size_t CountDCs(DcKind kind);
+// Every context goes (a test's reset).
+void ForgetAllDCs();
 
 }  // namespace ziru::platform::detail

@@ -60,7 +60,8 @@ HGDIOBJ GetStockObject(int index);
 /// and 4 bits, bottom-up only; runs that stray past a row or the top are
 /// clipped); bottom-up and top-down rows, kept as the file stores them;
 /// core, info, V4 and V5 headers; a colour table longer than the depth
-/// needs is cut. The colour table is kept as the file gives it.
+/// needs is cut. The colour table is kept as the file gives it. The file's
+/// headers are read first, then only the pixel data they declare.
 /// @param instance  not used (no module has resources).
 /// @param name      the file's name (Windows-1252; letter case resolved as
 ///                  the original platform does).
@@ -72,7 +73,8 @@ HGDIOBJ GetStockObject(int index);
 ///                  DIB section).
 /// @return the bitmap, owned by the caller; 0 for a missing, malformed or
 ///         unsupported file (a stream cut short, a run-length file that
-///         claims top-down rows, an absurd size), another type, flags
+///         claims top-down rows, an absurd size), anything but a regular
+///         file (a FIFO, a device: never waited for), another type, flags
 ///         without LR_LOADFROMFILE, or a size to scale to.
 HBITMAP LoadImageA(HINSTANCE instance, const char* name, UINT type, int cx, int cy, UINT flags);
 

@@ -12,7 +12,7 @@ namespace detail {
 namespace {
 
 struct GlobalBlock {
-    std::unique_ptr<std::uint8_t[], FreeDeleter> bytes;
+    HeapBytes bytes;
     std::size_t size = 0;
     unsigned locks = 0;
 };
@@ -30,6 +30,10 @@ constexpr std::size_t kLargestBlock = std::size_t{1} << 31;
 
 std::size_t GlobalBlockCount() {
     return Blocks().size();
+}
+
+void ForgetGlobalBlocks() {
+    Blocks().Clear();
 }
 
 }  // namespace detail

@@ -16,23 +16,37 @@ namespace detail {
 
 namespace {
 
-HandleTable<GdiEntry>& Objects() {
-    static HandleTable<GdiEntry> table;
+using FaultCounters = std::array<int, static_cast<std::size_t>(GdiFault::Count)>;
+
+constexpr FaultCounters NoFaults() {
+    FaultCounters all{};
+    for (int& left : all) left = -1;
+    return all;
+}
+
+// Every GDI object behind its handle, how many of them are stock objects
+// (made once, never deleted), and the calls a test makes fail.
+struct ObjectTable {
+    HandleTable<GdiEntry> objects;
+    std::size_t stock = 0;
+    FaultCounters faults = NoFaults();
+};
+
+ObjectTable& Table() {
+    static ObjectTable table;
     return table;
 }
 
-std::size_t& StockCount() {
-    static std::size_t count = 0;
-    return count;
+HandleTable<GdiEntry>& Objects() {
+    return Table().objects;
 }
 
-std::array<int, static_cast<std::size_t>(GdiFault::Count)>& Faults() {
-    static std::array<int, static_cast<std::size_t>(GdiFault::Count)> faults = [] {
-        std::array<int, static_cast<std::size_t>(GdiFault::Count)> all{};
-        all.fill(-1);
-        return all;
-    }();
-    return faults;
+std::size_t& StockCount() {
+    return Table().stock;
+}
+
+FaultCounters& Faults() {
+    return Table().faults;
 }
 
 // The twenty colours every context's palette starts with.
@@ -109,7 +123,20 @@ void FailAfter(GdiFault fault, int after) {
 }
 
 void ClearFaults() {
-    Faults().fill(-1);
+    Faults() = NoFaults();
+}
+
+void ResetGdiForTest() {
+    // Contexts first: a memory context's bitmap is then free to go.
+    ForgetAllDCs();
+    ForgetGlobalBlocks();
+    std::vector<std::uint32_t> made;
+    Objects().ForEach([&](std::uint32_t handle, const GdiEntry& entry) {
+        if (!entry.stock) made.push_back(handle);
+    });
+    for (std::uint32_t handle : made) RemoveObject(handle);
+    ClearFaults();
+    SetRegionDataObserver(nullptr);
 }
 
 std::size_t GdiObjectCount() {

@@ -12,16 +12,13 @@
 #include <variant>
 #include <vector>
 
+#include "platform/base/heap.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/internal.h"
 #include "platform/gdi/testing.h"
 
 namespace ziru::platform::detail {
-
-struct FreeDeleter {
-    void operator()(void* p) const { std::free(p); }
-};
 
 struct BitmapObject {
     std::int32_t width = 0;
@@ -31,7 +28,7 @@ struct BitmapObject {
     std::uint32_t stride = 0;
     DWORD redMask = 0, greenMask = 0, blueMask = 0;  // 16 and 32 bits
     std::vector<RGBQUAD> colors;                     // 1, 4 and 8 bits
-    std::unique_ptr<std::uint8_t[], FreeDeleter> bits;
+    HeapBytes bits;
     HDC selectedInto;
 };
 
@@ -165,5 +162,8 @@ PaletteObject* SelectedPalette(HDC dc);
 
 // True when the fault counter of this kind says the call must fail now.
 bool ShouldFail(GdiFault fault);
+
+// Every global block is freed (a test's reset).
+void ForgetGlobalBlocks();
 
 }  // namespace ziru::platform::detail

@@ -31,6 +31,11 @@ enum class GdiFault {
 void FailAfter(GdiFault fault, int after);
 void ClearFaults();
 
+// Brings GDI back to its start: every object a program made (bitmaps,
+// palettes, regions, brushes, fonts), every context and global block freed,
+// no fault set, no observer; the stock objects stay.
+void ResetGdiForTest();
+
 // True when the region's pixman form passes pixman's own consistency check.
 bool RegionIsValid(HRGN region);
 

@@ -1,9 +1,10 @@
-// Child windows on screen: at every buffer swap the menu bar and the shown
-// children's surfaces (kept by the window manager) are drawn over the GL
-// picture, cut to their window regions. Each surface becomes GL textures,
-// uploaded again only after it changed, with the region in their alpha
-// channel: only the part inside the window, in tiles no larger than the
-// driver takes, so a surface of any size shows.
+// Window surfaces on screen: at every buffer swap the surfaces the window
+// manager keeps (the top-level window's non-client area, its menu bar, then
+// the shown children) are drawn over the GL picture, cut to their window
+// regions; while a menu loop holds the program's loop, the same over the
+// picture the program last presented. Each surface becomes GL
+// textures, uploaded again only after it changed, with the region in their alpha channel: only the
+// part inside the window, in tiles no larger than the driver takes, so a surface of any size shows.
 #include <GL/gl.h>
 
 #include <algorithm>
@@ -11,7 +12,8 @@
 #include <map>
 #include <vector>
 
-#include "platform/core/internal.h"
+#include "platform/base/rect.h"
+#include "platform/core/window_records.h"
 #include "platform/gdi/internal.h"
 #include "platform/gl/gl.h"
 #include "platform/gl/internal.h"
@@ -27,9 +29,9 @@ struct Tile {
     RECT area;
 };
 
-// A child surface's (or a menu bar's) textures in the context they were made
-// in: the visible part of the surface, cut into tiles no larger than the
-// driver's largest texture.
+// A surface's textures in the context they were made in: the visible part
+// of the surface, cut into tiles no larger than the driver's largest
+// texture.
 struct SurfaceTexture {
     std::vector<Tile> tiles;
     HGLRC context;
@@ -39,29 +41,6 @@ struct SurfaceTexture {
     bool uploaded = false;
 };
 
-// Keyed by window handle; menu bars with the top bit set.
-constexpr std::uint64_t kBarKey = std::uint64_t{1} << 32;
-
-std::map<std::uint64_t, SurfaceTexture>& Textures() {
-    static std::map<std::uint64_t, SurfaceTexture> textures;
-    return textures;
-}
-
-CompositeHook& Hook() {
-    static CompositeHook hook;
-    return hook;
-}
-
-int& TextureLimit() {
-    static int limit = 0;
-    return limit;
-}
-
-std::uint64_t& Uploads() {
-    static std::uint64_t uploads = 0;
-    return uploads;
-}
-
 // The picture on screen when a menu loop began, drawn under the menus while
 // the program's own drawing waits.
 struct SavedPicture {
@@ -70,14 +49,46 @@ struct SavedPicture {
     HWND top;
     int width = 0;
     int height = 0;
+    // Rows top first (read from the display), else bottom first (copied
+    // from a GL buffer).
+    bool topDown = false;
 };
 
-SavedPicture& Saved() {
-    static SavedPicture saved;
-    return saved;
+// The surfaces' textures, the picture kept under a menu, and the test's
+// hook and texture limit with the upload count they read.
+struct CompositorState {
+    std::map<std::uint32_t, SurfaceTexture> textures;
+    SavedPicture saved;
+    CompositeHook hook;
+    int textureLimit = 0;
+    std::uint64_t uploads = 0;
+};
+
+CompositorState& State() {
+    static CompositorState state;
+    return state;
 }
 
-void SavePicture(HWND top, HGLRC context, GLenum buffer);
+// Keyed by window handle.
+std::map<std::uint32_t, SurfaceTexture>& Textures() {
+    return State().textures;
+}
+
+CompositeHook& Hook() {
+    return State().hook;
+}
+
+int& TextureLimit() {
+    return State().textureLimit;
+}
+
+std::uint64_t& Uploads() {
+    return State().uploads;
+}
+
+SavedPicture& Saved() {
+    return State().saved;
+}
 
 void DeleteTiles(SurfaceTexture& texture) {
     for (Tile& tile : texture.tiles) glDeleteTextures(1, &tile.name);
@@ -86,8 +97,7 @@ void DeleteTiles(SurfaceTexture& texture) {
 
 // AREA of the surface as red, green, blue, alpha rows, alpha 255 inside the
 // shape (client pixel X, Y is window pixel X + frame left, Y + frame top).
-std::vector<std::uint8_t> MaskedPixels(const ChildSurface& layer, const RECT& frame,
-                                       const RECT& area) {
+std::vector<std::uint8_t> MaskedPixels(const Surface& layer, const RECT& frame, const RECT& area) {
     const int width = area.right - area.left;
     const int height = area.bottom - area.top;
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
@@ -120,14 +130,12 @@ std::vector<std::uint8_t> MaskedPixels(const ChildSurface& layer, const RECT& fr
     return rgba;
 }
 
-// Textures of windows (or bars) that are gone are deleted once their
-// context is current again (a texture name means something only in its own
-// context).
-void DeleteTexturesOfDeadWindows(HGLRC context) {
+// Textures of surfaces that are gone (their window destroyed, a menu bar
+// removed) are deleted once their context is current again (a texture name
+// means something only in its own context).
+void DeleteTexturesOfDeadSurfaces(HGLRC context) {
     for (auto it = Textures().begin(); it != Textures().end();) {
-        const HWND window(static_cast<std::uint32_t>(it->first));
-        const bool alive = (it->first & kBarKey) ? FindMenuBarSurface(window) != nullptr
-                                                 : FindWindow(window) != nullptr;
+        const bool alive = FindSurface(HWND(it->first)) != nullptr;
         if (it->second.context == context && !alive) {
             DeleteTiles(it->second);
             it = Textures().erase(it);
@@ -137,14 +145,10 @@ void DeleteTexturesOfDeadWindows(HGLRC context) {
     }
 }
 
-bool SameRect(const RECT& a, const RECT& b) {
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
 // Brings the textures of the surface's part VISIBLE up to date in the
 // current context: uploads only after the surface changed or another part
 // of it came into view.
-SurfaceTexture& Upload(std::uint64_t key, const ChildSurface& layer, const RECT& frame,
+SurfaceTexture& Upload(std::uint32_t key, const Surface& layer, const RECT& frame,
                        const RECT& visible, HGLRC context, int limit) {
     SurfaceTexture& texture = Textures()[key];
     if (!texture.tiles.empty() && texture.context != context) {
@@ -185,7 +189,7 @@ SurfaceTexture& Upload(std::uint64_t key, const ChildSurface& layer, const RECT&
 
 // Draws LAYER with its top-left pixel at X, Y of the viewport (WIDTH x
 // HEIGHT), only the part that lies inside it.
-void DrawSurface(std::uint64_t key, const ChildSurface& layer, const RECT& frame, int x, int y,
+void DrawSurface(std::uint32_t key, const Surface& layer, const RECT& frame, int x, int y,
                  int width, int height, HGLRC context, int limit) {
     const RECT visible{std::max(0, -x), std::max(0, -y), std::min(layer.width, width - x),
                        std::min(layer.height, height - y)};
@@ -217,30 +221,29 @@ struct Viewport {
     int limit = 0;  // the largest texture side
 };
 
-// Draws WINDOW's shown children, in creation order (later ones on top),
-// each followed by its own children.
-void DrawChildren(const Window& window, const Viewport& view, HGLRC context) {
+// Draws WINDOW's own surface, then its shown children in creation order
+// (later ones on top), each followed by its own children.
+void DrawWindowSurfaces(const Window& window, const Viewport& view, HGLRC context) {
+    const Surface* surface = FindSurface(window.handle);
+    if (surface != nullptr && surface->painted) {
+        // The surface keeps its size until the window paints again.
+        const RECT at = SurfaceScreenRect(window);
+        const RECT frame = window.parent ? FrameOf(window.style) : RECT{};
+        DrawSurface(window.handle.value, *surface, frame, at.left - view.origin.x,
+                    at.top - view.origin.y, view.width, view.height, context, view.limit);
+    }
     for (HWND handle : window.children) {
         const Window* child = FindWindow(handle);
-        if (child == nullptr || !child->visible) continue;
-        const ChildSurface* surface = FindChildSurface(handle);
-        if (surface != nullptr && surface->painted) {
-            // The surface keeps its size until the child paints again.
-            const RECT client = ClientScreenRect(*child);
-            DrawSurface(handle.value, *surface, FrameOf(child->style), client.left - view.origin.x,
-                        client.top - view.origin.y, view.width, view.height, context, view.limit);
-        }
-        DrawChildren(*child, view, context);
+        if (child != nullptr && child->visible) DrawWindowSurfaces(*child, view, context);
     }
 }
 
 void CompositeLayers(HWND top, HGLRC context, const SavedPicture* background) {
-    if (!Textures().empty()) DeleteTexturesOfDeadWindows(context);
-    const ChildSurface* bar = FindMenuBarSurface(top);
-    if (!AnyChildSurface() && bar == nullptr && background == nullptr) return;
+    if (!Textures().empty()) DeleteTexturesOfDeadSurfaces(context);
+    if (!AnySurface() && background == nullptr) return;
     const Window* w = FindWindow(top);
     if (w == nullptr || !IsShown(*w)) return;
-    if (w->children.empty() && bar == nullptr && background == nullptr) return;
+    if (w->children.empty() && FindSurface(top) == nullptr && background == nullptr) return;
     const RECT native = NativeScreenRect(*w);
     Viewport view;
     view.origin = POINT{native.left, native.top};
@@ -294,27 +297,23 @@ void CompositeLayers(HWND top, HGLRC context, const SavedPicture* background) {
     glColor4f(1, 1, 1, 1);
 
     if (background != nullptr) {
-        // Saved bottom row first, as GL reads pictures.
         glBindTexture(GL_TEXTURE_2D, background->name);
         const auto w1 = static_cast<float>(background->width);
         const auto h1 = static_cast<float>(background->height);
+        // The texture row at the top of the window.
+        const float top = background->topDown ? 0.0f : 1.0f;
         glBegin(GL_QUADS);
-        glTexCoord2f(0, 1);
+        glTexCoord2f(0, top);
         glVertex2f(0, 0);
-        glTexCoord2f(0, 0);
+        glTexCoord2f(0, 1 - top);
         glVertex2f(0, h1);
-        glTexCoord2f(1, 0);
+        glTexCoord2f(1, 1 - top);
         glVertex2f(w1, h1);
-        glTexCoord2f(1, 1);
+        glTexCoord2f(1, top);
         glVertex2f(w1, 0);
         glEnd();
     }
-    if (bar != nullptr) {
-        const RECT area = MenuBarScreenRect(*w);
-        DrawSurface(top.value | kBarKey, *bar, RECT{}, area.left - view.origin.x,
-                    area.top - view.origin.y, width, height, context, view.limit);
-    }
-    DrawChildren(*w, view, context);
+    DrawWindowSurfaces(*w, view, context);
 
     glMatrixMode(GL_MODELVIEW);
     glPopMatrix();
@@ -329,30 +328,20 @@ void CompositeLayers(HWND top, HGLRC context, const SavedPicture* background) {
 
 }  // namespace
 
-void CompositeChildren(HWND top, HGLRC context) {
-    // A menu about to open will stand over this picture: keep it before the
-    // buffers swap (only then, so ordinary frames copy nothing).
-    if (context && MenuMayOpen(top)) SavePicture(top, context, GL_BACK);
+void DrawSurfaces(HWND top, HGLRC context) {
     if (context) CompositeLayers(top, context, nullptr);
     if (Hook()) Hook()(top);
 }
 
 namespace {
 
-// Copies the picture of TOP's native area from BUFFER into the saved
-// texture (made once per context and size).
-void SavePicture(HWND top, HGLRC context, GLenum buffer) {
-    const Window* w = FindWindow(top);
-    if (w == nullptr) return;
-    const RECT native = NativeScreenRect(*w);
+// Makes the saved texture for a picture of WIDTH x HEIGHT in CONTEXT (once
+// per context and size) and binds it; false when the driver cannot hold it.
+bool BindSavedTexture(HWND top, HGLRC context, int width, int height) {
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
-    const int width = native.right - native.left;
-    const int height = native.bottom - native.top;
-    if (width <= 0 || height <= 0 || width > largest || height > largest) return;
+    if (width <= 0 || height <= 0 || width > largest || height > largest) return false;
     SavedPicture& saved = Saved();
-    glPushAttrib(GL_PIXEL_MODE_BIT | GL_TEXTURE_BIT);
-    glReadBuffer(buffer);
     if (saved.name != 0 &&
         (saved.context != context || saved.width != width || saved.height != height)) {
         if (saved.context == context) glDeleteTextures(1, &saved.name);
@@ -364,39 +353,69 @@ void SavePicture(HWND top, HGLRC context, GLenum buffer) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-        glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, 0, 0, width, height, 0);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, width, height, 0, GL_RGB, GL_UNSIGNED_BYTE,
+                     nullptr);
     } else {
         glBindTexture(GL_TEXTURE_2D, saved.name);
-        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
     }
-    glPopAttrib();
     saved.context = context;
     saved.width = width;
     saved.height = height;
     saved.top = top;
+    return true;
 }
 
 }  // namespace
 
-void KeepPictureDuringMenu(HWND top, HGLRC context, MenuLoopPhase phase) {
-    SavedPicture& saved = Saved();
-    if (phase == MenuLoopPhase::Begin) {
-        // Kept at the last swap when a message that opens a menu was
-        // waiting; otherwise what the front buffer holds is the best guess
-        // (the program may already have cleared its back buffer).
-        if (saved.name == 0 || saved.context != context || saved.top != top) {
-            GLint doubled = 0;
-            glGetIntegerv(GL_DOUBLEBUFFER, &doubled);
-            SavePicture(top, context, doubled ? GL_FRONT : GL_BACK);
+void KeepPicture(HWND top, HGLRC context, const std::vector<std::uint32_t>* presented) {
+    const Window* w = FindWindow(top);
+    if (w == nullptr) return;
+    const RECT native = NativeScreenRect(*w);
+    const int width = native.right - native.left;
+    const int height = native.bottom - native.top;
+    glPushAttrib(GL_PIXEL_MODE_BIT | GL_TEXTURE_BIT);
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    if (BindSavedTexture(top, context, width, height)) {
+        SavedPicture& saved = Saved();
+        if (presented != nullptr && presented->size() == static_cast<std::size_t>(width) *
+                                                             static_cast<std::size_t>(height)) {
+            // What the display shows, top row first, 0xAARRGGBB: in memory
+            // blue, green, red, alpha.
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+            glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+            glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+            glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_BGRA, GL_UNSIGNED_BYTE,
+                            presented->data());
+            saved.topDown = true;
+        } else {
+            // Nothing presented apart from the drawing buffer: what it holds.
+            glReadBuffer(GL_BACK);
+            glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
+            saved.topDown = false;
         }
-    } else if (phase == MenuLoopPhase::Refresh) {
-        const bool usable = saved.name != 0 && saved.context == context && saved.top == top;
-        CompositeLayers(top, context, usable ? &saved : nullptr);
-        if (Hook()) Hook()(top);
-    } else if (phase == MenuLoopPhase::End && saved.name != 0) {
-        if (saved.context == context) glDeleteTextures(1, &saved.name);
-        saved = SavedPicture{};
     }
+    glPopClientAttrib();
+    glPopAttrib();
+}
+
+void ShowKeptPicture(HWND top, HGLRC context) {
+    const SavedPicture& saved = Saved();
+    const bool usable = saved.name != 0 && saved.context == context && saved.top == top;
+    CompositeLayers(top, context, usable ? &saved : nullptr);
+    if (Hook()) Hook()(top);
+}
+
+void DropKeptPicture(HGLRC context) {
+    SavedPicture& saved = Saved();
+    if (saved.name == 0) return;
+    if (saved.context == context) glDeleteTextures(1, &saved.name);
+    saved = SavedPicture{};
+}
+
+void ResetCompositor() {
+    // The textures went with their contexts.
+    State() = CompositorState{};
 }
 
 void ForgetContextTextures(HGLRC context) {

@@ -23,4 +23,9 @@ void SetTextureSizeLimit(int limit);
 std::size_t CompositeTextureCount();
 std::uint64_t CompositeUploadCount();
 
+// Brings the GL part back to its start: every context deleted (none
+// current), no pixel format chosen, nothing kept by the compositor, the
+// hooks unset. Comes before the window manager's reset.
+void ResetGlForTest();
+
 }  // namespace ziru::platform::detail

@@ -4,17 +4,21 @@
 // compositing step.
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/base/handles.h"
 #include "platform/core/core.h"
-#include "platform/core/internal.h"
+#include "platform/core/presenter.h"
+#include "platform/core/window_records.h"
 #include "platform/gdi/dc.h"
 #include "platform/gl/gl.h"
 #include "platform/gl/internal.h"
+#include "platform/gl/testing.h"
 
 namespace ziru::platform {
 
@@ -30,19 +34,31 @@ struct Current {
     HGLRC context;
 };
 
+// The pixel formats chosen so far (format N is entry N - 1), the live
+// contexts, which one is current on which DC, and the native window each
+// top-level window last presented a picture on (by window handle).
+struct WglState {
+    std::vector<backend::GlAttributes> formats;
+    detail::HandleTable<Context> contexts;
+    Current current;
+    std::map<std::uint32_t, backend::NativeWindow*> presented;
+};
+
+WglState& State() {
+    static WglState state;
+    return state;
+}
+
 std::vector<backend::GlAttributes>& Formats() {
-    static std::vector<backend::GlAttributes> formats;
-    return formats;
+    return State().formats;
 }
 
 detail::HandleTable<Context>& Contexts() {
-    static detail::HandleTable<Context> table;
-    return table;
+    return State().contexts;
 }
 
 Current& CurrentState() {
-    static Current current;
-    return current;
+    return State().current;
 }
 
 // The live window a window DC draws on.
@@ -55,28 +71,6 @@ detail::Window* WindowOf(HDC dc) {
 const backend::GlAttributes* FormatAttributes(int format) {
     if (format < 1 || static_cast<std::size_t>(format) > Formats().size()) return nullptr;
     return &Formats()[static_cast<std::size_t>(format) - 1];
-}
-
-// A GL window about to lose its native window hands its current context to
-// the hidden parking window first.
-void InstallDestroyHook() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
-    detail::SetNativeDestroyHook([](detail::Window& w) {
-        const backend::GlAttributes* format = FormatAttributes(w.pixelFormat);
-        if (format != nullptr && Contexts().size() > 0)
-            backend::Get().parkContexts(w.native, *format);
-    });
-    // A menu loop holds up the program's frame loop: the menus are
-    // composited over the last picture and swapped here instead.
-    detail::SetMenuLoopHook([](HWND top, detail::MenuLoopPhase phase) {
-        const Current& current = CurrentState();
-        detail::Window* w = WindowOf(current.dc);
-        if (!current.context || w == nullptr || w->handle != top || w->native == nullptr) return;
-        detail::KeepPictureDuringMenu(top, current.context, phase);
-        if (phase == detail::MenuLoopPhase::Refresh) backend::Get().swapWindow(w->native);
-    });
 }
 
 int AddFormat(const backend::GlAttributes& attributes) {
@@ -102,7 +96,6 @@ BOOL SetPixelFormat(HDC dc, int format, const PIXELFORMATDESCRIPTOR* /*pfd*/) {
     detail::Window* w = WindowOf(dc);
     const backend::GlAttributes* attributes = FormatAttributes(format);
     if (w == nullptr || attributes == nullptr || w->pixelFormat != 0) return FALSE;
-    InstallDestroyHook();
     if (!detail::RecreateNativeForGl(*w, *attributes)) return FALSE;
     w->pixelFormat = format;
     // The native window is final now: a shown window may appear.
@@ -176,6 +169,69 @@ BOOL wglDeleteContext(HGLRC context) {
     return TRUE;
 }
 
+namespace detail {
+
+void ParkContextsOf(HWND window, backend::NativeWindow* native) {
+    State().presented.erase(window.value);
+    const Window* w = FindWindow(window);
+    const backend::GlAttributes* format = w != nullptr ? FormatAttributes(w->pixelFormat) : nullptr;
+    if (format != nullptr && Contexts().size() > 0) backend::Get().parkContexts(native, *format);
+}
+
+HGLRC ContextShowing(HWND top) {
+    const Current& current = CurrentState();
+    const Window* w = WindowOf(current.dc);
+    if (!current.context || w == nullptr || w->handle != top || w->native == nullptr)
+        return HGLRC();
+    return current.context;
+}
+
+bool ReadPresented(HWND top, std::vector<std::uint32_t>* pixels) {
+    const Window* w = FindWindow(top);
+    auto found = State().presented.find(top.value);
+    if (w == nullptr || found == State().presented.end() || found->second != w->native) {
+        return false;
+    }
+    const RECT native = NativeScreenRect(*w);
+    return backend::Get().readPresented(w->native, native.right - native.left,
+                                        native.bottom - native.top, pixels);
+}
+
+bool ReadPicture(HWND top, int width, int height, std::vector<std::uint8_t>* rgb) {
+    if (!ContextShowing(top)) return false;
+    std::vector<std::uint8_t> rows(static_cast<std::size_t>(width) * height * 3);
+    GLint pack = 4;
+    glGetIntegerv(GL_PACK_ALIGNMENT, &pack);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rows.data());
+    glPixelStorei(GL_PACK_ALIGNMENT, pack);
+    // GL reads rows bottom-up; the picture goes top row first.
+    const std::size_t stride = static_cast<std::size_t>(width) * 3;
+    rgb->resize(rows.size());
+    for (int y = 0; y < height; ++y) {
+        std::copy_n(&rows[static_cast<std::size_t>(height - 1 - y) * stride], stride,
+                    &(*rgb)[static_cast<std::size_t>(y) * stride]);
+    }
+    return true;
+}
+
+bool PresentAgain(HWND top) {
+    const Window* w = FindWindow(top);
+    return w != nullptr && w->native != nullptr && backend::Get().swapWindow(w->native);
+}
+
+}  // namespace detail
+
+void detail::ResetGlForTest() {
+    wglMakeCurrent(HDC(), HGLRC());
+    std::vector<HGLRC> live;
+    Contexts().ForEach([&](std::uint32_t handle, Context&) { live.push_back(HGLRC(handle)); });
+    for (HGLRC context : live) wglDeleteContext(context);
+    backend::Get().releaseParking();
+    ResetCompositor();
+    State() = WglState{};
+}
+
 HGLRC wglGetCurrentContext() {
     return CurrentState().context;
 }
@@ -184,47 +240,12 @@ HDC wglGetCurrentDC() {
     return CurrentState().dc;
 }
 
-// ===== Frame dump ============================================================
-// For tests of whole programs: ZIRU_FRAME_DUMP="N:FILE" writes the picture
-// of the N-th buffer swap (counting from 1, children composited) to FILE as
-// a binary PPM, the client area top row first. Unreadable values are ignored.
-
-namespace {
-
-void DumpFrame(HWND window) {
-    static const char* setting = std::getenv("ZIRU_FRAME_DUMP");
-    static long swaps = 0;
-    if (setting == nullptr) return;
-    char* colon = nullptr;
-    const long frame = std::strtol(setting, &colon, 10);
-    if (colon == nullptr || *colon != ':' || colon[1] == '\0' || ++swaps != frame) return;
-    RECT client{};
-    GetClientRect(window, &client);
-    const int width = client.right - client.left, height = client.bottom - client.top;
-    if (width <= 0 || height <= 0) return;
-    std::vector<unsigned char> rgb(static_cast<std::size_t>(width) * height * 3);
-    GLint pack = 4;
-    glGetIntegerv(GL_PACK_ALIGNMENT, &pack);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
-    glPixelStorei(GL_PACK_ALIGNMENT, pack);
-    FILE* file = std::fopen(colon + 1, "wb");
-    if (file == nullptr) return;
-    std::fprintf(file, "P6\n%d %d\n255\n", width, height);
-    // GL reads rows bottom-up; the picture file stores them top-down.
-    for (int y = height - 1; y >= 0; --y)
-        std::fwrite(&rgb[static_cast<std::size_t>(y) * width * 3], 1,
-                    static_cast<std::size_t>(width) * 3, file);
-    std::fclose(file);
-}
-
-}  // namespace
-
 BOOL SwapBuffers(HDC dc) {
     detail::Window* w = WindowOf(dc);
     if (w == nullptr || w->native == nullptr || w->pixelFormat == 0) return FALSE;
-    detail::CompositeChildren(w->handle, CurrentState().context);
-    DumpFrame(w->handle);
+    detail::DrawSurfaces(w->handle, CurrentState().context);
+    presenter::FrameEnded(w->handle);
+    State().presented[w->handle.value] = w->native;
     return backend::Get().swapWindow(w->native) ? TRUE : FALSE;
 }
 

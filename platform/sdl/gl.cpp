@@ -64,6 +64,7 @@ NativeContext CreateGlContext(NativeWindow* window) {
     SDL_GLContext previous = SDL_GL_GetCurrentContext();
     SDL_GLContext context = SDL_GL_CreateContext(sdl);
     SDL_GL_MakeCurrent(previousWindow, previous);
+    if (context != nullptr) ++LiveObjects();
     return context;
 }
 
@@ -75,7 +76,9 @@ bool MakeCurrent(NativeWindow* window, NativeContext context) {
 }
 
 void DeleteGlContext(NativeContext context) {
-    if (context != nullptr) SDL_GL_DeleteContext(context);
+    if (context == nullptr) return;
+    SDL_GL_DeleteContext(context);
+    --LiveObjects();
 }
 
 bool SwapWindow(NativeWindow* window) {
@@ -90,7 +93,10 @@ bool SwapWindow(NativeWindow* window) {
 }
 
 void ParkContexts(NativeWindow* window, const GlAttributes& attributes) {
-    if (Parking() == nullptr) Parking() = CreateHiddenGlWindow(attributes);
+    if (Parking() == nullptr) {
+        Parking() = CreateHiddenGlWindow(attributes);
+        if (Parking() != nullptr) ++LiveObjects();
+    }
     SDL_Window* sdl = SdlWindow(window);
     if (sdl == nullptr || SDL_GL_GetCurrentWindow() != sdl) return;
     SDL_GLContext current = SDL_GL_GetCurrentContext();
@@ -104,6 +110,7 @@ void ReleaseParking() {
     if (SDL_GL_GetCurrentWindow() == Parking()) SDL_GL_MakeCurrent(nullptr, nullptr);
     SDL_DestroyWindow(Parking());
     Parking() = nullptr;
+    --LiveObjects();
 }
 
 void AddGl(backend::Backend& table) {

@@ -1,6 +1,8 @@
-// The SDL backend's table for the core's seam, gathered from its files.
+// The SDL backend's table for the core's seam, gathered from its files, and
+// its installation with the GL presenter.
 #include "platform/sdl/sdl.h"
 
+#include "platform/gl/presenter.h"
 #include "platform/sdl/internal.h"
 
 namespace ziru::platform::sdl {
@@ -12,15 +14,15 @@ backend::Backend MakeTable() {
     AddVideo(table);
     AddGl(table);
     AddMessageBoxes(table);
+    table.liveNativeObjects = [] { return LiveObjects(); };
     return table;
 }
 
 }  // namespace
 
-bool InstallBackend() {
+void Install() {
     static const backend::Backend table = MakeTable();
-    backend::Install(&table);
-    return true;
+    backend::Install(&table, &gl::Presenter());
 }
 
 }  // namespace ziru::platform::sdl

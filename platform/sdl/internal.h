@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/core/backend.h"
@@ -24,6 +25,9 @@ void AddMessageBoxes(backend::Backend& table);  // messagebox.cpp
 
 // Starts the video driver once (the seam's ensureVideo).
 bool EnsureVideo();
+// Native windows, cursors, contexts and the parking window made and not
+// freed yet.
+std::size_t& LiveObjects();
 // The SDL window behind a native window (null for null).
 SDL_Window* SdlWindow(NativeWindow* window);
 // Sets every SDL GL attribute for the next window made.

@@ -10,15 +10,12 @@
 /// The SDL2 backend of the platform layer.
 namespace ziru::platform::sdl {
 
-/// Installs SDL as the window manager's backend, unless one is installed
-/// already. Including this header (through platform/win.h) calls it before
-/// main.
-/// @return true.
-bool InstallBackend();
-
-/// Every program that includes the platform's headers gets SDL as its
-/// backend before main, without a call of its own.
-inline const bool kBackendInstalled = InstallBackend();
+/// Installs SDL as the platform's backend, with the GL presenter to show
+/// its windows. A program linking the library (or the umbrella target
+/// ziru::platform built with the SDL backend, the default) has it installed
+/// before main; one that links the platform's layers itself calls this
+/// before its first window.
+void Install();
 
 }  // namespace ziru::platform::sdl
 

@@ -61,7 +61,10 @@ bool StartDriver(const char* driver) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) x11::KeepXErrorsNonFatal();
+    if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) {
+        x11::KeepXErrorsNonFatal();
+        x11::WatchScreen();
+    }
     return true;
 }
 
@@ -146,7 +149,20 @@ void ReportKey(const SDL_KeyboardEvent& e) {
 
 // ===== Video ===============================================================
 
-std::string DriverName();
+std::size_t& LiveObjects() {
+    static std::size_t live = 0;
+    return live;
+}
+
+bool VideoStarted() {
+    return State() == VideoState::Started;
+}
+
+// The driver started ("x11", "offscreen", ...), empty before.
+std::string DriverName() {
+    const char* name = VideoStarted() ? SDL_GetCurrentVideoDriver() : nullptr;
+    return name != nullptr ? name : "";
+}
 
 bool EnsureVideo() {
     if (State() != VideoState::NotTried) return State() == VideoState::Started;
@@ -165,15 +181,6 @@ bool EnsureVideo() {
         std::fprintf(stderr, "ziru: offscreen rendering: windows are invisible\n");
     }
     return started;
-}
-
-bool VideoStarted() {
-    return State() == VideoState::Started;
-}
-
-std::string DriverName() {
-    const char* name = VideoStarted() ? SDL_GetCurrentVideoDriver() : nullptr;
-    return name != nullptr ? name : "";
 }
 
 bool ScreenSize(int* width, int* height) {
@@ -198,6 +205,7 @@ NativeWindow* CreateNativeWindow(const WindowSpec& spec) {
         SDL_CreateWindow(spec.title.c_str(), spec.x, spec.y, spec.width, spec.height, flags);
     if (window == nullptr) return nullptr;
     auto* native = new NativeWindow{window, spec.owner, false, RECT{}};
+    ++LiveObjects();
     SDL_SetWindowData(window, "ziru", native);
     SetLegacyName(window, spec.title);
     // Where a window manager runs, its full-screen state keeps panels and
@@ -212,6 +220,7 @@ void DestroyNativeWindow(NativeWindow* window) {
     if (window == nullptr) return;
     SDL_DestroyWindow(window->window);
     delete window;
+    --LiveObjects();
 }
 
 void ShowNativeWindow(NativeWindow* window, bool show) {
@@ -245,6 +254,13 @@ void SetNativeIcon(NativeWindow* window, const std::uint32_t* pixels, int width,
     SDL_FreeSurface(surface);
 }
 
+bool ReadPresented(NativeWindow* window, int width, int height,
+                   std::vector<std::uint32_t>* pixels) {
+    // Only an X server keeps the picture apart from GL's buffers.
+    return window != nullptr && IsX11() &&
+           x11::ReadWindowPixels(window->window, width, height, pixels);
+}
+
 bool FrameExtents(NativeWindow* window, RECT* extents) {
     if (window == nullptr || !IsX11() || !x11::ManagerRuns(window->window)) return false;
     RECT found{};
@@ -263,7 +279,29 @@ SDL_Window* SdlWindow(NativeWindow* window) {
 
 // ===== Input ===============================================================
 
+namespace {
+
+// The image depth of the screen in bits per pixel, as the original
+// platform counts it: 32 for the usual 24-bit colour in 4 bytes.
+int ScreenBitsPerPixel() {
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return 32;
+    return 8 * SDL_BYTESPERPIXEL(mode.format);
+}
+
+// A new size of the screen, which SDL itself does not notice, reported to
+// the core.
+void ReportScreenChange() {
+    int width = 0;
+    int height = 0;
+    if (x11::ScreenResized(&width, &height))
+        input::DisplayChanged(width, height, ScreenBitsPerPixel());
+}
+
+}  // namespace
+
 void PumpEvents() {
+    ReportScreenChange();
     SDL_Event e;
     bool closed = false;
     while (SDL_PollEvent(&e)) {
@@ -358,7 +396,9 @@ NativeCursor* CreateSystemCursor(std::uint32_t id) {
             break;
     }
     SDL_Cursor* cursor = SDL_CreateSystemCursor(shape);
-    return cursor != nullptr ? new NativeCursor{cursor} : nullptr;
+    if (cursor == nullptr) return nullptr;
+    ++LiveObjects();
+    return new NativeCursor{cursor};
 }
 
 NativeCursor* CreateColorCursor(const std::uint32_t* pixels, int width, int height, int hotX,
@@ -368,17 +408,26 @@ NativeCursor* CreateColorCursor(const std::uint32_t* pixels, int width, int heig
     if (surface == nullptr) return nullptr;
     SDL_Cursor* cursor = SDL_CreateColorCursor(surface, hotX, hotY);
     SDL_FreeSurface(surface);
-    return cursor != nullptr ? new NativeCursor{cursor} : nullptr;
+    if (cursor == nullptr) return nullptr;
+    ++LiveObjects();
+    return new NativeCursor{cursor};
 }
 
 void ShowCursorShape(NativeCursor* cursor) {
     if (cursor != nullptr) SDL_SetCursor(cursor->cursor);
 }
 
+void DestroyNativeCursor(NativeCursor* cursor) {
+    if (cursor == nullptr) return;
+    // SDL shows its default cursor when the one it frees was on show.
+    SDL_FreeCursor(cursor->cursor);
+    delete cursor;
+    --LiveObjects();
+}
+
 void AddVideo(backend::Backend& table) {
     table.ensureVideo = EnsureVideo;
     table.videoStarted = VideoStarted;
-    table.driverName = DriverName;
     table.screenSize = ScreenSize;
     table.createNativeWindow = CreateNativeWindow;
     table.destroyNativeWindow = DestroyNativeWindow;
@@ -387,6 +436,7 @@ void AddVideo(backend::Backend& table) {
     table.setNativeTitle = SetNativeTitle;
     table.frameExtents = FrameExtents;
     table.setNativeIcon = SetNativeIcon;
+    table.readPresented = ReadPresented;
     table.pumpEvents = PumpEvents;
     table.waitEvents = WaitEvents;
     table.captureMouse = CaptureMouse;
@@ -395,6 +445,7 @@ void AddVideo(backend::Backend& table) {
     table.createSystemCursor = CreateSystemCursor;
     table.createColorCursor = CreateColorCursor;
     table.showCursorShape = ShowCursorShape;
+    table.destroyNativeCursor = DestroyNativeCursor;
 }
 
 }  // namespace ziru::platform::sdl

@@ -1,10 +1,12 @@
 // What SDL 2.26 does not say of an X11 desktop, asked of Xlib on SDL's own
 // connection: whether a window manager runs, the frame it draws around a
 // window (asked before mapping, so the window can be placed right the first
-// time), placing the frame's corner, the legacy Latin-1 window name, and an
-// error handler that reports X protocol errors instead of ending the
-// process (Xlib's default handler exits, before the program's own message
-// about a missing GL could appear).
+// time), placing the frame's corner, the legacy Latin-1 window name, the
+// picture a window shows (the one presented last, which GL's front buffer
+// does not give back on every driver), and an error handler that reports X
+// protocol errors instead of ending the process (Xlib's default handler
+// exits, before the program's own message about a missing GL could
+// appear). On a connection of its own: the screen's size as it changes.
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
@@ -157,6 +159,132 @@ void SetLegacyName(SDL_Window* window, const std::string& latin1) {
                     reinterpret_cast<const unsigned char*>(latin1.data()),
                     static_cast<int>(latin1.size()));
     XFlush(h.display);
+}
+
+// ===== The screen's size ===================================================
+
+namespace {
+
+// SDL's connection cannot be listened to: SDL takes its events and drops
+// those of windows it does not know, the root among them.
+struct ScreenWatch {
+    Display* display = nullptr;
+    int width = 0;
+    int height = 0;
+};
+
+ScreenWatch& Watch() {
+    static ScreenWatch watch;
+    return watch;
+}
+
+}  // namespace
+
+bool WatchScreen() {
+    ScreenWatch& watch = Watch();
+    if (watch.display != nullptr) return true;
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) return false;
+    const ::Window root = DefaultRootWindow(display);
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, root, &attributes)) {
+        XCloseDisplay(display);
+        return false;
+    }
+    // The root's ConfigureNotify carries each new size of the screen.
+    XSelectInput(display, root, StructureNotifyMask);
+    XFlush(display);
+    watch = ScreenWatch{display, attributes.width, attributes.height};
+    return true;
+}
+
+bool ScreenResized(int* width, int* height) {
+    ScreenWatch& watch = Watch();
+    if (watch.display == nullptr) return false;
+    bool resized = false;
+    // XPending reads what has arrived and never waits.
+    while (XPending(watch.display) > 0) {
+        XEvent event;
+        XNextEvent(watch.display, &event);
+        if (event.type != ConfigureNotify ||
+            event.xconfigure.window != DefaultRootWindow(watch.display))
+            continue;
+        if (event.xconfigure.width == watch.width && event.xconfigure.height == watch.height)
+            continue;
+        watch.width = event.xconfigure.width;
+        watch.height = event.xconfigure.height;
+        resized = true;
+    }
+    if (resized) {
+        *width = watch.width;
+        *height = watch.height;
+    }
+    return resized;
+}
+
+}  // namespace ziru::platform::sdl::x11
+
+namespace ziru::platform::sdl::x11 {
+
+namespace {
+
+// The position and width of a colour mask: 0x00FF0000 is 16 and 8.
+struct Channel {
+    int shift = 0;
+    int bits = 0;
+};
+
+Channel ChannelOf(unsigned long mask) {
+    Channel c;
+    if (mask == 0) return c;
+    while (!(mask & 1)) {
+        mask >>= 1;
+        ++c.shift;
+    }
+    while (mask & 1) {
+        mask >>= 1;
+        ++c.bits;
+    }
+    return c;
+}
+
+std::uint32_t Component(unsigned long pixel, Channel c) {
+    if (c.bits == 0) return 0;
+    const unsigned long value = (pixel >> c.shift) & ((1ul << c.bits) - 1);
+    return c.bits >= 8 ? static_cast<std::uint32_t>(value >> (c.bits - 8))
+                       : static_cast<std::uint32_t>(value * 255 / ((1ul << c.bits) - 1));
+}
+
+}  // namespace
+
+bool ReadWindowPixels(SDL_Window* window, int width, int height,
+                      std::vector<std::uint32_t>* pixels) {
+    const Handles h = HandlesOf(window);
+    if (h.display == nullptr || width <= 0 || height <= 0) return false;
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(h.display, h.window, &attributes) ||
+        attributes.map_state != IsViewable ||
+        (attributes.visual->c_class != TrueColor && attributes.visual->c_class != DirectColor) ||
+        attributes.width < width || attributes.height < height) {
+        return false;
+    }
+    XImage* image = XGetImage(h.display, h.window, 0, 0, static_cast<unsigned>(width),
+                              static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    if (image == nullptr) return false;
+    const Channel red = ChannelOf(image->red_mask);
+    const Channel green = ChannelOf(image->green_mask);
+    const Channel blue = ChannelOf(image->blue_mask);
+    pixels->resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const unsigned long p = XGetPixel(image, x, y);
+            (*pixels)[static_cast<std::size_t>(y) * width + x] =
+                0xFF000000u | (Component(p, red) << 16) | (Component(p, green) << 8) |
+                Component(p, blue);
+        }
+    }
+    XDestroyImage(image);
+    return true;
 }
 
 }  // namespace ziru::platform::sdl::x11

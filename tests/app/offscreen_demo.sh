@@ -5,18 +5,20 @@
 # With nothing asked for (no-display): the window cannot be made, the demo
 # and the window layer say so on standard error and the exit code is 1, at
 # once.
-#   offscreen_demo.sh FLAMES close|escape|many-messages|no-display [GL_RECORDER]
+#   offscreen_demo.sh FLAMES close|escape|many-messages|platform-gl|no-display [GL_RECORDER]
 # GL_RECORDER, the preloadable GL call recorder, lets the many-messages case
-# follow the view's rotation frame by frame.
+# follow the view's rotation frame by frame, and the platform-gl case see
+# every GL call of every frame.
 set -u
 FLAMES=$1
 RECORDER=${3:-}
 case $2 in
     close) EVENTS="30:close" ;;
     escape) EVENTS="30:key:0x1B" ;;
-    # A left press and forty inputs queued in one pump, then the close box:
-    # twenty one-pixel drags down, each followed by a key (its press, its
-    # character and its release), one message handled per frame.
+    # A left press and forty inputs queued in frame 10, then the close box
+    # in frame 11, behind them: twenty one-pixel drags down, each followed
+    # by a key (its press, its character and its release), one message
+    # handled per frame.
     many-messages)
         EVENTS="10:down:L,100,100;"
         i=1
@@ -26,6 +28,14 @@ case $2 in
             i=$((i + 1))
         done
         EVENTS="${EVENTS}11:close"
+        ;;
+    # A left drag in frames 20 to 22, a right drag in frames 30 to 32 and a
+    # right click in frames 40 and 41 (the demo opens no menu), then the
+    # close box in frame 60.
+    platform-gl)
+        EVENTS="20:down:L,300,300;21:move:340,320;22:up:L,340,320;30:down:R,300,300;"
+        EVENTS="${EVENTS}31:move:300,340;32:up:R,300,340;40:down:R,200,200;41:up:R,200,200;"
+        EVENTS="${EVENTS}60:close"
         ;;
     no-display)
         ERR=$(mktemp)
@@ -48,10 +58,12 @@ esac
 ERR=$(mktemp)
 CALLS=$(mktemp)
 trap 'rm -f "$ERR" "$CALLS"' EXIT
-if [ "$2" = many-messages ] && [ -n "$RECORDER" ]; then
+if [ -n "$RECORDER" ] && { [ "$2" = many-messages ] || [ "$2" = platform-gl ]; }; then
+    WANTED=glClear,glRotatef
+    [ "$2" = platform-gl ] && WANTED=
     # The recorder is not built with the sanitizers: let it load first.
     env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen ZIRU_TEST_EVENTS="$EVENTS" \
-        ZIRU_GL_LOG="$CALLS" ZIRU_GL_LOG_CALLS=glClear,glRotatef LD_PRELOAD="$RECORDER" \
+        ZIRU_GL_LOG="$CALLS" ZIRU_GL_LOG_CALLS=$WANTED LD_PRELOAD="$RECORDER" \
         ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" "$FLAMES" 2>"$ERR"
 else
     env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen ZIRU_TEST_EVENTS="$EVENTS" "$FLAMES" 2>"$ERR"
@@ -84,6 +96,27 @@ if [ "$2" = many-messages ] && [ -n "$RECORDER" ]; then
             for (k = 1; k < 20; k++) if (held[k] != 4) {
                 printf "FAIL: XROT %d held for %d frames, not 4\n", k, held[k]; bad = 1
             }
+            exit bad
+        }' "$CALLS" >&2 || exit 1
+fi
+if [ "$2" = platform-gl ] && [ -n "$RECORDER" ]; then
+    # Each frame starts with the loop's glClear(GL_COLOR_BUFFER_BIT). The
+    # frames before the input (frame 20) show what the demo calls itself
+    # (and the offscreen swap's glFlush, the swap itself on that driver); no
+    # later frame may call anything else, and none may read or copy the
+    # picture.
+    awk '
+        /^glClear\(16384\)$/ { frame++ }
+        { name = $0; sub(/\(.*/, "", name) }
+        name ~ /^gl(CopyTex|ReadPixels|ReadBuffer|GenTextures|DeleteTextures)/ && frame >= 2 {
+            printf "FAIL: frame %d calls %s\n", frame, $0; bad = 1
+        }
+        frame >= 2 && frame < 20 { own[name] = 1; next }
+        frame >= 20 && !(name in own) {
+            printf "FAIL: frame %d calls %s, which the demo does not\n", frame, $0; bad = 1
+        }
+        END {
+            if (frame < 60) { printf "FAIL: only %d frames drawn\n", frame; bad = 1 }
             exit bad
         }' "$CALLS" >&2 || exit 1
 fi

@@ -1,8 +1,8 @@
 // The shaped-buttons example as a process on the offscreen driver: its
 // pictures show the three buttons over the flame scene, cut to their shapes,
 // lit on hover and changed when pressed, and a click on the disc turns the
-// scene. Input is scripted through ZIRU_TEST_EVENTS; pictures are the
-// example's own PPM snapshots.
+// scene. Input is scripted through ZIRU_TEST_EVENTS and the pictures taken
+// through ZIRU_FRAME_DUMP, both counted in frames.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -15,35 +15,16 @@
 #include <string>
 #include <vector>
 
+#include "support/ppm.h"
+
 namespace {
 
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<unsigned char> rgb;  // top row first
-
-    unsigned Pixel(int x, int y) const {
-        const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 3;
-        return (unsigned{rgb[i]} << 16) | (unsigned{rgb[i + 1]} << 8) | rgb[i + 2];
-    }
-};
+using Picture = ziru::test::RgbPicture;
+using ziru::test::ReadPpm;
 
 std::vector<unsigned char> ReadBytes(const std::string& name) {
     std::ifstream in(name, std::ios::binary);
     return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
-}
-
-Picture ReadPpm(const std::string& name) {
-    Picture p;
-    std::FILE* f = std::fopen(name.c_str(), "rb");
-    if (f == nullptr) return p;
-    int max = 0;
-    if (std::fscanf(f, "P6 %d %d %d", &p.width, &p.height, &max) == 3 && std::fgetc(f) == '\n') {
-        p.rgb.resize(static_cast<std::size_t>(p.width) * p.height * 3);
-        if (std::fread(p.rgb.data(), 1, p.rgb.size(), f) != p.rgb.size()) p.rgb.clear();
-    }
-    std::fclose(f);
-    return p;
 }
 
 // The button pictures are plain 24-bit bottom-up BMPs.
@@ -80,24 +61,23 @@ class ButtonsFlames : public ::testing::Test {
   protected:
     static std::string SourceDir() { return ZIRU_SOURCE_DIR; }
 
-    // Runs the example for FRAMES frames with EVENTS, writing a snapshot
-    // after each frame of AT; the snapshots in that order.
+    // Runs the example for FRAMES frames with EVENTS, taking the picture
+    // that ends each frame of AT; the pictures in that order.
     std::vector<Picture> Run(const std::string& events, int frames, std::vector<int> at) {
         static int runs = 0;
         const auto dir =
             std::filesystem::temp_directory_path() /
             ("buttons_flames_test_" + std::to_string(::getpid()) + "_" + std::to_string(++runs));
         std::filesystem::create_directories(dir);
-        std::string command =
+        std::string dumps;
+        for (int frame : at) {
+            dumps += std::to_string(frame) + ":" + (dir / std::to_string(frame)).string() + ".ppm;";
+        }
+        const std::string command =
             "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen "
             "ZIRU_TEST_EVENTS='" +
-            events + "' '" + BUTTONS_FLAMES + "' '" + SourceDir() + "/assets' --frames " +
-            std::to_string(frames);
-        for (int frame : at) {
-            command += " --snapshot " + std::to_string(frame) + " '" +
-                       (dir / std::to_string(frame)).string() + ".ppm'";
-        }
-        command += " 2>/dev/null";
+            events + "' ZIRU_FRAME_DUMP='" + dumps + "' '" + BUTTONS_FLAMES + "' '" + SourceDir() +
+            "/assets' --frames " + std::to_string(frames) + " 2>/dev/null";
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
         std::vector<Picture> pictures;
         for (int frame : at) {
@@ -133,9 +113,9 @@ class ButtonsFlames : public ::testing::Test {
     }
 };
 
-// The pointer goes to the disc (client 44, 44), the left button goes down
-// and comes up there. One event is reported per pump, and the frame loop
-// pumps once a frame plus once per message: the gaps leave room for that.
+// The pointer goes to the disc (client 44, 44) in frame 5, the left button
+// goes down there in frame 40 and comes up in frame 80; the pictures of
+// frames 25, 55 and 110 show the disc lit, pressed and back to normal.
 constexpr char kClickOnTheDisc[] = "5:move:44,44;40:down:L,44,44;80:up:L,44,44";
 
 TEST_F(ButtonsFlames, ButtonsShowOverTheSceneLightUpAndPress) {

@@ -17,6 +17,7 @@
 #include "runtime/runtime.h"
 #include "support/gl_context.h"
 #include "support/glow_texture.h"
+#include "support/ppm.h"
 #include "window/window.h"
 
 namespace ziru::effects {
@@ -85,18 +86,27 @@ TEST_F(Flame, RestoresTheMatrix) {
     EXPECT_EQ(e.EMISSIONGEN, 11);
 }
 
-TEST_F(Flame, FxEmissionIsAddEmission) {
-    TFX_EMISSION a{}, b{};
-    for (int call = 0; call < 60; ++call) {
-        runtime::RandSeed(call);
-        a.ADDEMISSION(1, 2, 3, 0.1f, 0.2f, 0.3f, 0.01f, 0.5f, 1, 0.5f, 0.2f, 0, 0, 0, 5, 2,
-                      call % 2 == 0, call % 3 == 0);
-        runtime::RandSeed(call);
-        FX_EMISSION(b, 1, 2, 3, 0.1f, 0.2f, 0.3f, 0.01f, 0.5f, 1, 0.5f, 0.2f, 0, 0, 0, 5, 2,
+TEST_F(Flame, FxEmissionDriftsAgesAndRampsTheEmitter) {
+    // Slot 1 live with no drift of its own: one call moves it by exactly
+    // the common drift and ages it one step; the ramp opens a slot a call
+    // from the MAXCOUNT-th call on.
+    e.EMISSIONGEN = 1;
+    e.EMISSION[1].LIFE = 50;
+    e.EMISSION[1].FADE = 1;
+    FX_EMISSION(e, 1, 2, 3, 0.1f, 0.2f, 0.3f, 0.01f, 0.5f, 1, 0.5f, 0.2f, 0, 0, 0, 5, 2, true,
+                false);
+    EXPECT_FLOAT_EQ(e.EMISSION[1].X, 0.1f);
+    EXPECT_FLOAT_EQ(e.EMISSION[1].Y, 0.2f);
+    EXPECT_FLOAT_EQ(e.EMISSION[1].Z, 0.3f);
+    EXPECT_FLOAT_EQ(e.EMISSION[1].FADE, 1.1f);
+    EXPECT_EQ(e.EMISSIONTIMER, 1.0);
+    EXPECT_EQ(e.EMISSIONCOUNT, 5.0f);
+    for (int call = 1; call < 60; ++call) {
+        FX_EMISSION(e, 1, 2, 3, 0.1f, 0.2f, 0.3f, 0.01f, 0.5f, 1, 0.5f, 0.2f, 0, 0, 0, 5, 2,
                     call % 2 == 0, call % 3 == 0);
     }
-    EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0);
-    EXPECT_EQ(a.EMISSIONGEN, 56);
+    // One slot live at the start, and one more on each call from the fifth.
+    EXPECT_EQ(e.EMISSIONGEN, 57);
 }
 
 // ===== Picture =============================================================
@@ -106,13 +116,15 @@ TEST_F(Flame, FxEmissionIsAddEmission) {
 void SavePicture(const std::vector<std::uint8_t>& rgba, int width, int height, const char* name) {
     const char* folder = std::getenv("ZIRU_SAVE_PICTURES");
     if (folder == nullptr) return;
-    const std::string path = std::string(folder) + "/" + name;
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) return;
-    std::fprintf(file, "P6\n%d %d\n255\n", width, height);
-    for (int y = height - 1; y >= 0; --y)
-        for (int x = 0; x < width; ++x) std::fwrite(&rgba[(y * width + x) * 4], 1, 3, file);
-    std::fclose(file);
+    // GL's rows are bottom-up, the picture's top-down.
+    test::RgbPicture picture{width, height, {}};
+    for (int y = height - 1; y >= 0; --y) {
+        for (int x = 0; x < width; ++x) {
+            const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+            picture.rgb.insert(picture.rgb.end(), p, p + 3);
+        }
+    }
+    test::WritePpm(std::string(folder) + "/" + name, picture);
 }
 
 struct Picture {

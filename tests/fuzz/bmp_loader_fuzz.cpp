@@ -1,13 +1,18 @@
 // libFuzzer target for the bitmap loader: decode, build the DIB section,
 // blit it into 32-, 16- and 8-bit pictures, and check that every object made
 // is given back and that the decoded rows lie inside the input (or, for
-// run-length files, fill their own buffer).
+// run-length files, fill their own buffer). The input is also written to a
+// file and loaded from there, where the loader reads the headers and then
+// only the pixel data they declare: it must give the same picture.
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "platform/gdi/bmp.h"
 #include "platform/gdi/testing.h"
 #include "platform/win.h"
+#include "support/scratch.h"
 
 namespace p = ziru::platform;
 
@@ -34,6 +39,19 @@ p::HBITMAP Target(int width, int height, std::uint16_t bits) {
                                p::DIB_RGB_COLORS, &pixels, 0, 0);
 }
 
+// Whether two loaded bitmaps (either may be 0) hold the same picture.
+bool SamePicture(p::HBITMAP a, p::HBITMAP b) {
+    if (!a || !b) return !a && !b;
+    p::BITMAP x, y;
+    p::GetObjectA(p::AsObject(a), sizeof x, &x);
+    p::GetObjectA(p::AsObject(b), sizeof y, &y);
+    if (x.bmWidth != y.bmWidth || x.bmHeight != y.bmHeight || x.bmBitsPixel != y.bmBitsPixel ||
+        x.bmWidthBytes != y.bmWidthBytes)
+        return false;
+    return std::memcmp(x.bmBits, y.bmBits, static_cast<std::size_t>(x.bmWidthBytes) * x.bmHeight) ==
+           0;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -42,8 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (image) {
         // Uncompressed rows lie inside the input, decoded run-length rows
         // are the image's own buffer.
-        if (image->decoded) {
-            if (image->rows.data() != image->decoded.get()) std::abort();
+        if (image->owned) {
+            if (image->rows.data() != image->owned.get()) std::abort();
         } else if (image->rows.data() < data ||
                    image->rows.data() + image->rows.size() > data + size) {
             std::abort();
@@ -53,6 +71,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const p::HBITMAP bitmap = p::detail::LoadBitmapFromMemory(data, size);
     if (bool(bitmap) != image.has_value()) std::abort();
+    // One file for the whole run, in the scratch folder that goes at exit.
+    static const std::string path = ziru::test::ScratchName("bmp_loader_fuzz", ".bmp");
+    if (!ziru::test::WriteBytes(path, {data, data + size})) std::abort();
+    const p::HBITMAP fromFile =
+        p::LoadImageA(p::HINSTANCE(), path.c_str(), p::IMAGE_BITMAP, 0, 0, p::LR_LOADFROMFILE);
+    if (!SamePicture(bitmap, fromFile)) std::abort();
+    if (fromFile && !p::DeleteObject(p::AsObject(fromFile))) std::abort();
     if (bitmap) {
         p::BITMAP bm;
         if (p::GetObjectA(p::AsObject(bitmap), sizeof bm, &bm) != sizeof bm) std::abort();

@@ -5,30 +5,24 @@
 //   floor_check FILE.ppm     exit 0: textured floor; 1: not; 2: unreadable
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
+
+#include "support/ppm.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: floor_check FILE.ppm\n");
         return 2;
     }
-    FILE* file = std::fopen(argv[1], "rb");
-    int width = 0, height = 0, depth = 0;
-    if (file == nullptr || std::fscanf(file, "P6 %d %d %d", &width, &height, &depth) != 3 ||
-        std::fgetc(file) == EOF || width < 100 || height < 100 || depth != 255) {
-        std::fprintf(stderr, "floor_check: %s is not a picture\n", argv[1]);
-        return 2;
-    }
-    std::vector<unsigned char> rgb(static_cast<std::size_t>(width) * height * 3);
-    const bool complete = std::fread(rgb.data(), 1, rgb.size(), file) == rgb.size();
-    std::fclose(file);
-    if (!complete) {
-        std::fprintf(stderr, "floor_check: %s is cut short\n", argv[1]);
+    const ziru::test::RgbPicture picture = ziru::test::ReadPpm(argv[1]);
+    const int width = picture.width;
+    const int height = picture.height;
+    if (picture.empty() || width < 100 || height < 100) {
+        std::fprintf(stderr, "floor_check: %s is not a whole picture\n", argv[1]);
         return 2;
     }
     auto sum = [&](int x, int y) {
-        const unsigned char* p = &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
-        return p[0] + p[1] + p[2];
+        const std::uint32_t p = picture.Pixel(x, y);
+        return static_cast<int>((p >> 16) + ((p >> 8) & 0xFF) + (p & 0xFF));
     };
     // The floor fills the picture from about 40 % to 85 % of its height,
     // counted from the top (the scene keeps its proportions at any 4:3

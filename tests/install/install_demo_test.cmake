@@ -3,7 +3,7 @@
 # folder that holds no texture files, on the offscreen driver: the question
 # box cannot be shown (its answer is 0: full screen), the picture of frame
 # 30 is written (ZIRU_FRAME_DUMP) and checked for a textured floor by
-# ZIRU_FLOOR_CHECK, and the close box ends the program at pump 40. Then,
+# ZIRU_FLOOR_CHECK, and the close box ends the program in frame 40. Then,
 # with a texture file taken away, the launcher says so on standard error.
 cmake_minimum_required(VERSION 3.25)
 

@@ -56,7 +56,8 @@ endif()
 # backend seam, no test hooks.
 file(GLOB_RECURSE platform_headers RELATIVE ${prefix}/${inc}/platform ${prefix}/${inc}/platform/*)
 list(SORT platform_headers)
-set(public_headers base/types.h core/core.h core/messagebox.h gdi/gdi.h gl/gl.h sdl/sdl.h win.h)
+set(public_headers base/gdi_types.h base/message_types.h base/types.h base/window_types.h
+    core/core.h core/messagebox.h gdi/gdi.h gl/gl.h sdl/sdl.h win.h)
 if(NOT platform_headers STREQUAL public_headers)
     message(FATAL_ERROR "installed platform headers: ${platform_headers}\nexpected: ${public_headers}")
 endif()
@@ -95,11 +96,12 @@ run(${ZIRU_CXX_COMPILER} -std=c++20 ${san_flags} ${ZIRU_SOURCE_DIR}/examples/hos
     -o ${host}/host_flame_pc ${pc_flags} ${rpath})
 
 # ===== Run both from the assets folder =======================================
-# Up (0x26) posts the menu's "windier" command, L (0x4C) its scale lock; a
-# right click opens the mouse menu, where Down (0x28) and Return (0x0D)
-# choose its first item, the next length; Alt (0x12) then F (0x46) open the
-# bar's Flame menu and C (0x43) chooses Calmer; Escape (0x1B) ends the
-# program.
+# By frame: Up (0x26) in frame 5 posts the menu's "windier" command, L
+# (0x4C) in frame 10 its scale lock; a right click in frames 15 and 16 opens
+# the mouse menu, where Down (0x28) in frame 20 and Return (0x0D) in frame
+# 25 (frames of the menu loop) choose its first item, the next length; Alt
+# (0x12) in frame 40 then F (0x46) open the bar's Flame menu and C (0x43)
+# chooses Calmer; Escape (0x1B) in frame 80 ends the program.
 set(ENV{SDL_VIDEODRIVER} offscreen)
 set(ENV{ZIRU_TEST_EVENTS} "5:key:0x26;10:key:0x4C;15:down:R,100,100;16:up:R,100,100;20:key:0x28;25:key:0x0D;40:key:0x12;45:key:0x46;50:key:0x43;80:key:0x1B")
 foreach(program ${host}/build/host_flame ${host}/host_flame_pc)

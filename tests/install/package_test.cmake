@@ -199,7 +199,8 @@ if(NOT elf_count EQUAL 2)
     message(FATAL_ERROR "${elf_count} ELF files in the packages, expected the library and the demo")
 endif()
 # The library exports ziru's own names, nothing else (no C++ standard
-# library instantiation, no internal function).
+# library instantiation, no internal function): C++ names in ziru::, and the
+# platform's start-up, ziru_platform_start, which programs ask for by name.
 run(readelf -dW ${root}/usr/lib/${triplet}/libziru.so.0.1.0)
 if(NOT RUN_OUTPUT MATCHES "SONAME\\)[^\n]*\\[libziru\\.so\\.0\\]" OR
    NOT RUN_OUTPUT MATCHES "NEEDED\\)[^\n]*\\[libc\\.so\\.6\\]")
@@ -210,7 +211,7 @@ string(REGEX REPLACE "\n$" "" exported "${RUN_OUTPUT}")
 string(REPLACE "\n" ";" exported "${exported}")
 set(foreign "")
 foreach(line IN LISTS exported)
-    if(NOT line MATCHES " _ZN4ziru")
+    if(NOT line MATCHES " (_ZN4ziru|ziru_platform_start$)")
         list(APPEND foreign "${line}")
     endif()
 endforeach()

@@ -4,8 +4,17 @@
 
 #include <GL/gl.h>
 
+#include <cstdlib>
+#include <string>
+
+#include "platform/base/handles.h"
+#include "platform/core/internal.h"
+#include "platform/core/testing.h"
 #include "platform/gl/internal.h"
+#include "platform/gl/testing.h"
 #include "platform/win.h"
+#include "support/ppm.h"
+#include "support/scratch.h"
 #include "tests/platform/core_support.h"
 
 namespace {
@@ -98,6 +107,81 @@ TEST(Wgl, NoFormatForADcWithoutWindow) {
     EXPECT_EQ(ChoosePixelFormat(HDC(), &pfd), 0);
     EXPECT_FALSE(wglCreateContext(HDC()));
     EXPECT_FALSE(SwapBuffers(HDC()));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Wgl, TheResetDeletesEveryContextAndForgetsTheFormats) {
+    // From a start of its own, whatever tests ran before in this process.
+    detail::ResetGlForTest();
+    detail::ResetCoreForTest();
+    const std::size_t handles = detail::LiveHandleCount();
+    const HWND w = MakeTop(WS_POPUP | WS_VISIBLE, 0, 0, 64, 64);
+    const HDC dc = GetDC(w);
+    const PIXELFORMATDESCRIPTOR pfd = DemoRequest();
+    const int format = ChoosePixelFormat(dc, &pfd);
+    SetPixelFormat(dc, format, &pfd);
+    const HGLRC rc = wglCreateContext(dc);
+    ASSERT_TRUE(wglMakeCurrent(dc, rc));
+
+    detail::ResetGlForTest();
+    detail::ResetCoreForTest();
+    EXPECT_FALSE(wglGetCurrentContext());
+    EXPECT_FALSE(wglDeleteContext(rc)) << "already deleted";
+    EXPECT_EQ(DescribePixelFormat(HDC(), format, 0, nullptr), 0);
+    EXPECT_EQ(detail::LiveHandleCount(), handles);
+    // A new window gets a format and a context as the first did.
+    const HWND again = MakeTop(WS_POPUP | WS_VISIBLE, 0, 0, 64, 64);
+    const HDC dc2 = GetDC(again);
+    EXPECT_EQ(ChoosePixelFormat(dc2, &pfd), 1);
+    detail::ResetCoreForTest();
+}
+
+}  // namespace
+
+namespace {
+
+// ZIRU_FRAME_DUMP: the picture that ends each frame named, the whole
+// native area (the menu bar over the client area included), top row first.
+TEST(Wgl, FrameDumpsWriteThePictureEndingTheirFrame) {
+    const std::string first = ziru::test::ScratchName("first", ".ppm");
+    const std::string second = ziru::test::ScratchName("second", ".ppm");
+    setenv("ZIRU_FRAME_DUMP", ("2:" + first + ";3:" + second).c_str(), 1);
+    detail::ResetCoreForTest();
+    const HWND w = MakeTop(WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0, 400, 300);
+    const HMENU bar = CreateMenu();
+    AppendMenuA(bar, MF_STRING, 1, "&One");
+    SetMenu(w, bar);
+    const HDC dc = GetDC(w);
+    const PIXELFORMATDESCRIPTOR pfd = DemoRequest();
+    SetPixelFormat(dc, ChoosePixelFormat(dc, &pfd), &pfd);
+    const HGLRC rc = wglCreateContext(dc);
+    wglMakeCurrent(dc, rc);
+    for (const float green : {0.0f, 1.0f, 0.0f}) {
+        glClearColor(1 - green, green, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        SwapBuffers(dc);
+    }
+    unsetenv("ZIRU_FRAME_DUMP");
+    const int barHeight = detail::MenuBarHeightOf(w);
+    const struct {
+        const std::string& file;
+        std::uint32_t colour;
+    } cases[] = {{first, 0x00FF00}, {second, 0xFF0000}};
+    for (const auto& c : cases) {
+        const ziru::test::RgbPicture picture = ziru::test::ReadPpm(c.file);
+        ASSERT_FALSE(picture.empty()) << c.file;
+        EXPECT_EQ(picture.width, 394);
+        EXPECT_EQ(picture.height, 278) << "the client area and the bar above it";
+        EXPECT_EQ(picture.Pixel(200, 2), 0xD4D0C8u) << "the bar, top row first";
+        EXPECT_EQ(picture.Pixel(200, barHeight + 5), c.colour);
+        EXPECT_EQ(picture.Pixel(393, 277), c.colour);
+    }
+    wglMakeCurrent(dc, HGLRC());
+    wglDeleteContext(rc);
+    detail::ResetCoreForTest();
 }
 
 }  // namespace

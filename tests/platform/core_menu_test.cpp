@@ -1,13 +1,9 @@
-// Menus, the menu bar and the status bar on the offscreen driver: menu
-// objects, the client area below a menu bar, menus driven by injected mouse
-// and key input down to the commands they give, pictures read back over the
-// GL picture, the compositor's tiles and its steady state, and object
-// counts after many menus and windows.
+// Menus without GL, on every backend: menu objects, the client area below a
+// menu bar, and menus driven by injected mouse and key input down to the
+// commands they give (one step of input a round of the menu loop), and
+// object counts after many menus and windows.
 #include <gtest/gtest.h>
 
-#include <GL/gl.h>
-
-#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,72 +12,48 @@
 #include "platform/core/internal.h"
 #include "platform/core/testing.h"
 #include "platform/gdi/testing.h"
-#include "platform/gl/testing.h"
 #include "platform/win.h"
+#include "tests/platform/core_menu_support.h"
 #include "tests/platform/core_support.h"
 
 namespace {
 
 using namespace ziru::platform;
+using ziru::test::ItemHeight;
+using ziru::test::ItemPoint;
+using ziru::test::Key;
 using ziru::test::Log;
 using ziru::test::MakeTop;
+using ziru::test::Script;
+using ziru::test::TestPopup;
 
 constexpr DWORD kFramed = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE;
 
-// A framed top-level window with a current GL context, cleared to blue.
-struct GlWindow {
-    explicit GlWindow(int width = 400, int height = 300) {
-        window = MakeTop(kFramed, 0, 0, width, height);
-        dc = GetDC(window);
-        PIXELFORMATDESCRIPTOR pfd{};
-        pfd.nSize = sizeof pfd;
-        pfd.nVersion = 1;
-        pfd.dwFlags = PFD_DOUBLEBUFFER | PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL;
-        pfd.cColorBits = 32;
-        SetPixelFormat(dc, ChoosePixelFormat(dc, &pfd), &pfd);
-        rc = wglCreateContext(dc);
-        wglMakeCurrent(dc, rc);
-        Clear();
-    }
-    ~GlWindow() {
-        detail::SetCompositeHook(nullptr);
-        wglMakeCurrent(dc, HGLRC());
-        wglDeleteContext(rc);
-        ReleaseDC(window, dc);
+// A framed top-level window of 400 x 300.
+struct MenuWindow {
+    MenuWindow() { window = MakeTop(kFramed, 0, 0, 400, 300); }
+    ~MenuWindow() {
+        detail::SetFrameHook(nullptr);
         DestroyWindow(window);
         ziru::test::Drain();
-    }
-    void Clear() {
-        glClearColor(0, 0, 1, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
     }
     // Dispatches every waiting message (paints included).
     void Pump() {
         MSG msg;
         while (PeekMessageA(&msg, HWND(), 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
     }
-    // The native area's height, for reading rows top-down.
-    int NativeHeight() const {
-        return detail::NativeScreenRect(*detail::FindWindow(window)).bottom -
-               detail::NativeScreenRect(*detail::FindWindow(window)).top;
-    }
-    // The colour (0xRRGGBB) at X, Y of the native area, top-down.
-    std::uint32_t Pixel(int x, int y) const {
-        unsigned char p[4] = {};
-        glReadPixels(x, NativeHeight() - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
-        return (p[0] << 16) | (p[1] << 8) | p[2];
-    }
     HWND window;
-    HDC dc;
-    HGLRC rc;
 };
 
-bool Dark(std::uint32_t c) {
-    return ((c >> 16) & 0xFF) < 96 && ((c >> 8) & 0xFF) < 96 && (c & 0xFF) < 96;
+// Plays the script's next step at the end of a round of the menu loop over
+// TOP in which the loop had no input left to answer.
+void RunScript(HWND top, Script& script) {
+    detail::SetFrameHook([top, &script](HWND) {
+        MSG waiting;
+        if (detail::PeekQueued(&waiting, HWND(), WM_KEYFIRST, WM_MOUSELAST, PM_NOREMOVE)) return;
+        script.Next(top);
+    });
 }
-
-constexpr std::uint32_t kMenuGrey = 0xD4D0C8;  // COLOR_MENU as 0xRRGGBB
-constexpr std::uint32_t kBlue = 0x0000FF;
 
 // ===== Menu objects ========================================================
 
@@ -223,77 +195,6 @@ TEST(MenuBar, TheClientAreaStartsBelowIt) {
 
 // ===== Menus driven by input ===============================================
 
-void Key(HWND top, WPARAM vk) {
-    input::Key(top, static_cast<UINT>(vk), true);
-    input::Key(top, static_cast<UINT>(vk), false);
-}
-
-// Runs one scripted step at each refresh of the menu loop (each picture
-// the loop puts on screen); PICTURE sees the first one.
-struct Script {
-    std::deque<std::function<void()>> steps;
-    std::function<void(GlWindow&)> picture;
-    bool first = true;
-    // A menu that outlives its script is closed with Escape (a few times
-    // at most), so that a fault fails the test instead of holding it up.
-    int escapes = 0;
-};
-
-void RunScript(GlWindow& gl, Script& script) {
-    detail::SetCompositeHook([&gl, &script](HWND) {
-        if (script.first && script.picture) script.picture(gl);
-        script.first = false;
-        if (script.steps.empty()) {
-            if (++script.escapes < 8) Key(gl.window, VK_ESCAPE);
-            return;
-        }
-        auto step = std::move(script.steps.front());
-        script.steps.pop_front();
-        step();
-    });
-}
-
-// A pop-up menu of four items and a sub-menu; the item rows are found by
-// reading the picture.
-HMENU TestPopup() {
-    const HMENU menu = CreatePopupMenu();
-    const HMENU sub = CreatePopupMenu();
-    AppendMenuA(sub, MF_STRING, 21, "&Deep");
-    AppendMenuA(menu, MF_STRING, 11, "&Alpha");
-    AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-    AppendMenuA(menu, MF_STRING | MF_GRAYED, 12, "&Grey");
-    AppendMenuA(menu, MF_STRING | MF_CHECKED, 13, "&Beta");
-    AppendMenuA(menu, MF_POPUP, sub.value, "&Sub");
-    return menu;
-}
-
-int ItemHeight() {
-    const HDC dc = CreateCompatibleDC(HDC());
-    SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
-    TEXTMETRICA tm;
-    GetTextMetricsA(dc, &tm);
-    DeleteDC(dc);
-    return tm.tmHeight + 6;
-}
-
-// Client point of the popup's item I (rows after its 3-pixel frame): item
-// heights are the cell plus 6, separators 8.
-POINT ItemPoint(HWND top, POINT menuAt, int index) {
-    const HDC dc = CreateCompatibleDC(HDC());
-    SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
-    TEXTMETRICA tm;
-    GetTextMetricsA(dc, &tm);
-    DeleteDC(dc);
-    const int item = tm.tmHeight + 6;
-    const int heights[] = {item, 8, item, item, item};
-    int y = 3;
-    for (int i = 0; i < index; ++i) y += heights[i];
-    POINT at{menuAt.x + 30, menuAt.y + y + heights[index] / 2};
-    ScreenToClient(top, &at);
-    at.y += detail::MenuBarHeightOf(top);
-    return at;
-}
-
 TEST(PopupMenu, KeysAndMouseChooseCommands) {
     struct Case {
         const char* name;
@@ -330,7 +231,7 @@ TEST(PopupMenu, KeysAndMouseChooseCommands) {
          }},
          0},
     };
-    GlWindow gl;
+    MenuWindow gl;
     const std::size_t windows = detail::WindowCount();
     for (const Case& c : cases) {
         const HMENU menu = TestPopup();
@@ -340,7 +241,7 @@ TEST(PopupMenu, KeysAndMouseChooseCommands) {
         for (const auto& step : c.steps) {
             script.steps.push_back([&gl, step, at] { step(gl.window, at); });
         }
-        RunScript(gl, script);
+        RunScript(gl.window, script);
         const UINT chosen = static_cast<UINT>(
             TrackPopupMenu(menu, TPM_RETURNCMD, at.x, at.y, 0, gl.window, nullptr));
         EXPECT_EQ(chosen, c.expected) << c.name;
@@ -351,77 +252,48 @@ TEST(PopupMenu, KeysAndMouseChooseCommands) {
     }
 }
 
-TEST(PopupMenu, PostsTheCommandAfterInitMenuPopupAndShowsOverThePicture) {
-    GlWindow gl;
+// A second menu loop while one runs is refused: the pop-up asked for from
+// WM_INITMENUPOPUP (inside the first) returns FALSE at once.
+LRESULT NestingProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
+    static BOOL nested = -1;
+    if (m == WM_INITMENUPOPUP) {
+        const HMENU other = CreatePopupMenu();
+        AppendMenuA(other, MF_STRING, 99, "&Other");
+        nested = TrackPopupMenu(other, TPM_RETURNCMD, 0, 0, 0, w, nullptr);
+        DestroyMenu(other);
+    }
+    if (m == WM_USER) return nested;
+    return DefWindowProcA(w, m, wp, lp);
+}
+
+TEST(PopupMenu, OneMenuLoopAtATime) {
+    WNDCLASSA wc;
+    wc.lpfnWndProc = NestingProc;
+    wc.lpszClassName = "Nesting";
+    RegisterClassA(&wc);
+    const HWND top = CreateWindowExA(0, "Nesting", "", kFramed, 0, 0, 400, 300, HWND(), HMENU(),
+                                     HINSTANCE(), nullptr);
     const HMENU menu = TestPopup();
-    POINT at{40, 60};
-    ClientToScreen(gl.window, &at);
     Script script;
-    std::uint32_t face = 0;
-    bool text = false;
-    script.picture = [&](GlWindow& g) {
-        // The pop-up's face is menu grey over the blue picture, with dark
-        // text in its first row; beside it the picture is untouched.
-        face = g.Pixel(42, 62 + detail::MenuBarHeightOf(g.window));
-        for (int x = 60; x < 100 && !text; ++x) {
-            for (int y = 64; y < 80; ++y) text = text || Dark(g.Pixel(x, y));
-        }
-        EXPECT_EQ(g.Pixel(20, 20), kBlue);
-        EXPECT_EQ(g.Pixel(300, 200), kBlue);
-    };
-    script.steps.push_back([&] { Key(gl.window, 'A'); });
-    RunScript(gl, script);
-    Log().clear();
-    EXPECT_TRUE(TrackPopupMenu(menu, TPM_LEFTALIGN, at.x, at.y, 0, gl.window, nullptr));
-    EXPECT_EQ(face, kMenuGrey);
-    EXPECT_TRUE(text);
-    ASSERT_FALSE(Log().empty());
-    EXPECT_EQ(Log().front().message, WM_ENTERMENULOOP);
-    bool init = false;
-    for (const auto& l : Log()) {
-        if (l.message == WM_INITMENUPOPUP && l.wParam == static_cast<WPARAM>(menu.value))
-            init = true;
-    }
-    EXPECT_TRUE(init);
-    bool command = false;
-    MSG msg;
-    while (PeekMessageA(&msg, HWND(), 0, 0, PM_REMOVE)) {
-        if (msg.message == WM_COMMAND && msg.hwnd == gl.window && msg.wParam == 11) command = true;
-        DispatchMessageA(&msg);
-    }
-    EXPECT_TRUE(command);
+    script.steps.push_back([top] { Key(top, VK_RETURN); });
+    RunScript(top, script);
+    POINT at{40, 60};
+    ClientToScreen(top, &at);
+    EXPECT_EQ(TrackPopupMenu(menu, TPM_RETURNCMD, at.x, at.y, 0, top, nullptr), 0)
+        << "nothing highlighted: Return chooses nothing";
+    EXPECT_EQ(SendMessageA(top, WM_USER, 0, 0), FALSE) << "the nested loop was refused";
+    // Once the first is over, a loop may run again.
+    ziru::test::Drain();
+    script.escapes = 0;
+    script.steps.push_back([top] { Key(top, VK_DOWN); });
+    script.steps.push_back([top] { Key(top, VK_RETURN); });
+    EXPECT_EQ(TrackPopupMenu(menu, TPM_RETURNCMD, at.x, at.y, 0, top, nullptr), 11);
+    detail::SetFrameHook(nullptr);
     DestroyMenu(menu);
+    DestroyWindow(top);
 }
 
 // ===== The menu bar ========================================================
-
-struct BarWindow : GlWindow {
-    BarWindow() {
-        bar = CreateMenu();
-        const HMENU file = CreatePopupMenu();
-        AppendMenuA(file, MF_STRING, 31, "&Open");
-        AppendMenuA(file, MF_STRING, 32, "&Close");
-        const HMENU view = CreatePopupMenu();
-        AppendMenuA(view, MF_STRING, 41, "&Zoom");
-        AppendMenuA(bar, MF_POPUP, file.value, "&File");
-        AppendMenuA(bar, MF_POPUP, view.value, "&View");
-        AppendMenuA(bar, MF_STRING, 51, "&Help");
-        SetMenu(window, bar);
-        Pump();
-    }
-    // Dispatches until the menu loop has run; the commands posted.
-    std::vector<WPARAM> Commands() {
-        std::vector<WPARAM> commands;
-        MSG msg;
-        while (PeekMessageA(&msg, HWND(), 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_COMMAND) commands.push_back(msg.wParam);
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-        return commands;
-    }
-    HMENU bar;
-};
 
 TEST(MenuBar, KeysAndMouseReachTheCommands) {
     struct Case {
@@ -459,165 +331,17 @@ TEST(MenuBar, KeysAndMouseReachTheCommands) {
         {"click, click outside", press(10, barMiddle), {press(300, 200)}, {}},
     };
     for (const Case& c : cases) {
-        BarWindow gl;
+        MenuWindow gl;
+        ziru::test::AddTestBar(gl.window);
+        gl.Pump();
         Script script;
         for (const auto& step : c.steps) {
             script.steps.push_back([&gl, step] { step(gl.window); });
         }
-        RunScript(gl, script);
+        RunScript(gl.window, script);
         c.start(gl.window);
-        EXPECT_EQ(gl.Commands(), c.expected) << c.name;
+        EXPECT_EQ(ziru::test::Commands(), c.expected) << c.name;
         EXPECT_TRUE(script.steps.empty()) << c.name;
-    }
-}
-
-TEST(MenuBar, IsDrawnOverThePictureAndTheClientBelowIt) {
-    BarWindow gl;
-    int dark = 0;
-    detail::SetCompositeHook([&](HWND) {
-        const int bar = detail::MenuBarHeightOf(gl.window);
-        EXPECT_EQ(gl.Pixel(200, 2), kMenuGrey);
-        EXPECT_EQ(gl.Pixel(200, bar - 1), kMenuGrey);
-        EXPECT_EQ(gl.Pixel(200, bar), kBlue);
-        for (int x = 0; x < 40; ++x) {
-            for (int y = 0; y < bar; ++y) dark += Dark(gl.Pixel(x, y));
-        }
-    });
-    SwapBuffers(gl.dc);
-    EXPECT_GT(dark, 5) << "the bar's first title";
-}
-
-// ===== The status bar ======================================================
-
-TEST(StatusBar, SitsAtTheBottomAndDrawsItsParts) {
-    GlWindow gl;
-    const HWND status = CreateStatusWindowA(WS_CHILD | WS_VISIBLE, "Percorso file", gl.window, 7);
-    ASSERT_TRUE(status);
-    char text[64] = {};
-    EXPECT_EQ(SendMessageA(status, SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(text)), 13);
-    EXPECT_STREQ(text, "Percorso file");
-    EXPECT_EQ(SendMessageA(status, SB_SETPARTS, 0, 0), FALSE);
-
-    RECT client;
-    GetClientRect(gl.window, &client);
-    RECT outer;
-    GetWindowRect(status, &outer);
-    POINT corner{client.right, client.bottom};
-    ClientToScreen(gl.window, &corner);
-    EXPECT_EQ(outer.bottom, corner.y);
-    EXPECT_EQ(outer.right, corner.x);
-    EXPECT_EQ(outer.right - outer.left, client.right);
-    const HDC measure = CreateCompatibleDC(HDC());
-    SelectObject(measure, GetStockObject(DEFAULT_GUI_FONT));
-    TEXTMETRICA tm;
-    GetTextMetricsA(measure, &tm);
-    DeleteDC(measure);
-    const int height = outer.bottom - outer.top;
-    EXPECT_GE(height, tm.tmHeight + 2);
-    EXPECT_LE(height, tm.tmHeight + 10);
-
-    const int edges[] = {120, 250, -1};
-    EXPECT_TRUE(SendMessageA(status, SB_SETPARTS, 3, reinterpret_cast<LPARAM>(edges)));
-    int back[3] = {};
-    EXPECT_EQ(SendMessageA(status, SB_GETPARTS, 3, reinterpret_cast<LPARAM>(back)), 3);
-    EXPECT_EQ(back[1], 250);
-    for (WPARAM i = 0; i < 3; ++i) {
-        const char* texts[] = {"length 2.5", "sway 0.25", "scale lock on"};
-        EXPECT_TRUE(SendMessageA(status, SB_SETTEXTA, i, reinterpret_cast<LPARAM>(texts[i])));
-    }
-    EXPECT_EQ(LOWORD(static_cast<std::uint32_t>(SendMessageA(status, SB_GETTEXTLENGTHA, 2, 0))),
-              13);
-    RECT part;
-    ASSERT_TRUE(SendMessageA(status, SB_GETRECT, 2, reinterpret_cast<LPARAM>(&part)));
-    EXPECT_EQ(part.left, 250);
-    EXPECT_EQ(part.right, client.right);
-
-    gl.Pump();
-    const int top = outer.top - 19;  // native rows start at the frame's top
-    std::vector<int> inkByPart(3, 0);
-    bool separator = false;
-    detail::SetCompositeHook([&](HWND) {
-        EXPECT_EQ(gl.Pixel(100, top - 5), kBlue);
-        EXPECT_EQ(gl.Pixel(200, top + height - 2), 0xD4D0C8u);
-        for (int y = top; y < top + height; ++y) {
-            for (int x = 0; x < client.right; ++x) {
-                if (!Dark(gl.Pixel(x, y))) continue;
-                inkByPart[x < 120 ? 0 : x < 250 ? 1 : 2]++;
-            }
-            separator = separator || gl.Pixel(118, y) == 0x808080;
-        }
-    });
-    SwapBuffers(gl.dc);
-    for (int i = 0; i < 3; ++i) EXPECT_GT(inkByPart[i], 10) << "part " << i;
-    EXPECT_TRUE(separator);
-}
-
-// ===== The compositor ======================================================
-
-LRESULT PaintStripes(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message != WM_PAINT) return DefWindowProcA(window, message, wParam, lParam);
-    PAINTSTRUCT ps;
-    const HDC dc = BeginPaint(window, &ps);
-    RECT client;
-    GetClientRect(window, &client);
-    // Vertical stripes 50 pixels wide: white, black, white, ...
-    for (int x = 0; x < client.right; x += 50) {
-        const RECT stripe{x, 0, x + 50, client.bottom};
-        FillRect(dc, &stripe,
-                 FromObject<HBRUSH>(GetStockObject((x / 50) % 2 ? BLACK_BRUSH : WHITE_BRUSH)));
-    }
-    EndPaint(window, &ps);
-    return 0;
-}
-
-TEST(Compositor, TilesLargeSurfacesAndUploadsOnlyChanges) {
-    WNDCLASSA wc;
-    wc.lpfnWndProc = PaintStripes;
-    wc.lpszClassName = "Stripes";
-    RegisterClassA(&wc);
-    struct Case {
-        int limit;
-        int x;
-        int width;
-    };
-    // Tiles of 64 pixels; a surface wider than any texture, most of it left
-    // of the window.
-    for (const Case c : {Case{64, 10, 300}, Case{0, -16700, 17000}}) {
-        GlWindow gl;
-        detail::SetTextureSizeLimit(c.limit);
-        const HWND child = CreateWindowExA(0, "Stripes", "", WS_CHILD | WS_VISIBLE, c.x, 20,
-                                           c.width, 100, gl.window, HMENU(), HINSTANCE(), nullptr);
-        gl.Pump();
-        std::vector<std::uint32_t> seen;
-        detail::SetCompositeHook([&](HWND) {
-            seen.clear();
-            for (int x = 1; x < 380; x += 7) {
-                const int surfaceX = x - c.x;
-                if (surfaceX < 0 || surfaceX >= c.width) continue;
-                const std::uint32_t expected = (surfaceX / 50) % 2 ? 0x000000 : 0xFFFFFF;
-                EXPECT_EQ(gl.Pixel(x, 60), expected) << "x " << x << " limit " << c.limit;
-            }
-            EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
-        });
-        const std::uint64_t before = detail::CompositeUploadCount();
-        SwapBuffers(gl.dc);
-        const std::uint64_t first = detail::CompositeUploadCount();
-        EXPECT_GT(first, before);
-        if (c.limit == 64) {
-            EXPECT_GE(detail::CompositeTextureCount(), 10u);  // 5 x 2 tiles
-        }
-        // Unchanged: drawn from the textures it has.
-        gl.Clear();
-        SwapBuffers(gl.dc);
-        gl.Clear();
-        SwapBuffers(gl.dc);
-        EXPECT_EQ(detail::CompositeUploadCount(), first);
-        InvalidateRect(child, nullptr, FALSE);
-        gl.Pump();
-        gl.Clear();
-        SwapBuffers(gl.dc);
-        EXPECT_GT(detail::CompositeUploadCount(), first);
-        detail::SetTextureSizeLimit(0);
     }
 }
 

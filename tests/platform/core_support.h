@@ -28,15 +28,16 @@ inline platform::LRESULT RecordingProc(platform::HWND w, platform::UINT m, platf
     return platform::DefWindowProcA(w, m, wp, lp);
 }
 
-// Registers the class "Recorder" once per process.
+// Registers the class "Recorder" unless it is registered (a test's reset
+// unregisters every class).
 inline const char* RecorderClass() {
-    static const bool registered = [] {
+    platform::WNDCLASSEXA known;
+    if (!platform::GetClassInfoExA(platform::HINSTANCE(), "Recorder", &known)) {
         platform::WNDCLASSA wc;
         wc.lpfnWndProc = RecordingProc;
         wc.lpszClassName = "Recorder";
-        return platform::RegisterClassA(&wc) != 0;
-    }();
-    (void)registered;
+        platform::RegisterClassA(&wc);
+    }
     return "Recorder";
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/base/types.h"
+#include "platform/core/input.h"
 #include "platform/win.h"
 #include "tests/platform/core_support.h"
 
@@ -164,7 +165,67 @@ TEST(CoreWindow, ScreenSizeComesFromTheDesktopMode) {
     EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1024);
     EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 768);
     EXPECT_TRUE(GetModuleHandleA(nullptr));
-    EXPECT_EQ(StartupShowCommand(), SW_SHOWDEFAULT);
+}
+
+TEST(CoreWindow, TheStartupShowCommandShowsAWindow) {
+    const HWND w = MakeTop(WS_POPUP, 0, 0, 10, 10);
+    EXPECT_FALSE(IsWindowVisible(w));
+    ShowWindow(w, StartupShowCommand());
+    EXPECT_TRUE(IsWindowVisible(w));
+    EXPECT_EQ(GetForegroundWindow(), w);
+    DestroyWindow(w);
+}
+
+// The screen changes size (as a backend reports a RandR change): the
+// caption-less window that covered it covers the new screen and hears its
+// new client size first, then every top-level window hears of the change;
+// the framed window keeps its rectangle, and the child has the news posted.
+TEST(CoreWindow, AWindowCoveringTheScreenKeepsCoveringItWhenItChanges) {
+    const HWND full = MakeTop(WS_POPUP | WS_BORDER, 0, 0, 1024, 768);
+    const HWND framed = MakeTop(WS_POPUP | WS_CAPTION, 10, 10, 300, 200);
+    const HWND child = MakeChild(framed, 3, 0, 0, 50, 50);
+    ziru::test::Drain();
+    struct Step {
+        int width, height, bits;
+    } steps[] = {{800, 600, 16}, {1280, 1024, 32}, {1024, 768, 32}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.width);
+        Log().clear();
+        input::DisplayChanged(step.width, step.height, step.bits);
+        EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), step.width);
+        EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), step.height);
+        RECT r;
+        GetWindowRect(full, &r);
+        EXPECT_EQ(r.left, 0);
+        EXPECT_EQ(r.top, 0);
+        EXPECT_EQ(r.right, step.width);
+        EXPECT_EQ(r.bottom, step.height);
+        GetWindowRect(framed, &r);
+        EXPECT_EQ(r.right - r.left, 300);
+        // WM_SIZE carries the client area inside the thin border.
+        const auto heard = LoggedOf({WM_SIZE, WM_DISPLAYCHANGE});
+        const std::vector<std::pair<HWND, UINT>> expected = {
+            {full, WM_SIZE}, {full, WM_DISPLAYCHANGE}, {framed, WM_DISPLAYCHANGE}};
+        EXPECT_EQ(heard, expected);
+        for (const auto& l : Log()) {
+            if (l.message == WM_SIZE) {
+                EXPECT_EQ(l.wParam, SIZE_RESTORED);
+                EXPECT_EQ(l.lParam, MAKELPARAM(step.width - 2, step.height - 2));
+            }
+            if (l.message == WM_DISPLAYCHANGE) {
+                EXPECT_EQ(l.wParam, step.bits);
+                EXPECT_EQ(l.lParam, MAKELPARAM(step.width, step.height));
+            }
+        }
+        // The child's copy waits in the queue.
+        bool posted = false;
+        for (const MSG& m : ziru::test::Drain())
+            posted = posted || (m.hwnd == child && m.message == WM_DISPLAYCHANGE &&
+                                m.lParam == MAKELPARAM(step.width, step.height));
+        EXPECT_TRUE(posted);
+    }
+    DestroyWindow(framed);
+    DestroyWindow(full);
 }
 
 }  // namespace

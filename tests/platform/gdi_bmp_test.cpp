@@ -3,8 +3,10 @@
 // malformed file is refused without leaving an object behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -402,6 +404,23 @@ Loaded Load(const std::vector<std::uint8_t>& file) {
     return out;
 }
 
+// The same through the file loader: BYTES written to a file, loaded with
+// LoadImageA, which reads the headers and then only the pixel data.
+Loaded LoadFile(const std::vector<std::uint8_t>& bytes) {
+    Loaded out;
+    const ziru::test::TempFile file(bytes, ".bmp");
+    const p::HBITMAP bitmap = p::LoadImageA(p::HINSTANCE(), file.path().c_str(), p::IMAGE_BITMAP, 0,
+                                            0, p::LR_LOADFROMFILE);
+    if (!bitmap) return out;
+    p::BITMAP bm;
+    p::GetObjectA(p::AsObject(bitmap), sizeof bm, &bm);
+    const auto* bits = static_cast<const std::uint8_t*>(bm.bmBits);
+    out.rows.assign(bits, bits + static_cast<std::size_t>(bm.bmWidthBytes) * bm.bmHeight);
+    out.colours = ColoursOf(bitmap, bm.bmWidth, bm.bmHeight);
+    p::DeleteObject(p::AsObject(bitmap));
+    return out;
+}
+
 std::vector<p::RGBQUAD> Table(int count) {
     std::vector<p::RGBQUAD> table;
     for (int i = 0; i < count; ++i) table.push_back(TableColour(i));
@@ -547,6 +566,73 @@ TEST(BmpLoader, ColourTablesLongerThanTheDepthKeepTheirFirstEntries) {
                       0x050000u | 255u << 8,
                       static_cast<std::uint32_t>(last.rgbRed << 16 | last.rgbGreen << 8 |
                                                  last.rgbBlue)}));
+    }
+}
+
+// ===== Reading files as far as their headers say ===========================
+
+// A file loads from disk exactly as its bytes load from memory, whatever
+// it holds: every accepted format, run-length pictures, every malformed
+// file.
+TEST(BmpLoader, AFileLoadsAsItsBytesDo) {
+    std::vector<std::vector<std::uint8_t>> files;
+    for (const Format& f : AcceptedFormats()) {
+        std::vector<std::uint32_t> expected;
+        files.push_back(MakeBmp(Picture(f, &expected)));
+    }
+    for (unsigned bits : {8u, 4u})
+        files.push_back(ziru::fixtures::MakeRleBmp(Indexes(bits), 37, 11, bits, Table(16)));
+    for (const Malformed& m : kMalformed) {
+        files.push_back(m.base());
+        m.mutate(files.back());
+    }
+    const std::size_t objectsBefore = p::detail::GdiObjectCount();
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Loaded fromMemory = Load(files[i]);
+        const Loaded fromFile = LoadFile(files[i]);
+        EXPECT_EQ(fromFile.rows, fromMemory.rows);
+        EXPECT_EQ(fromFile.colours, fromMemory.colours);
+    }
+    EXPECT_EQ(p::detail::GdiObjectCount(), objectsBefore);
+}
+
+// A run-length stream is read as far as the header's image size says (the
+// rest of the file where it says 0), never further than a picture of its
+// size can need: 2 bytes a pixel, an end-of-line a row and the
+// end-of-bitmap, 32 bytes for ValidRle8's 4 x 3. A size beyond that is no
+// picture's: the file is refused.
+TEST(BmpLoader, RunLengthStreamsAreReadAsFarAsTheirHeaderSays) {
+    const std::vector<std::uint8_t> rows = Load(ValidRle8()).rows;
+    ASSERT_FALSE(rows.empty());
+    struct Case {
+        const char* what;
+        std::uint32_t declared;
+        std::size_t junk;    // bytes after the stream
+        std::uint64_t read;  // the stream's bytes as the loader takes them; 0: refused
+    } cases[] = {
+        {"the stream's own size", 12, 0, 12},
+        {"the stream's size, junk after it", 12, 4096, 12},
+        {"0, junk after it", 0, 4096, 32},
+        {"0, the file ends first", 0, 4, 16},
+        {"larger than the file", 30, 0, 12},
+        {"the longest a 4 x 3 picture can need", 32, 4096, 32},
+        {"longer than any 4 x 3 picture needs", 33, 4096, 0},
+        {"shorter than the stream", 6, 4096, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::uint8_t> file = ValidRle8();
+        Put32(file, 34, c.declared);
+        file.resize(file.size() + c.junk, 0x55);
+        const std::span<const std::uint8_t> bytes(file);
+        const auto layout =
+            p::ReadBmpLayout(bytes.first(std::min(bytes.size(), p::kBmpHeadBytes)), file.size());
+        EXPECT_EQ(layout ? layout->pixelBytes : 0, c.read);
+        // Cut before its end-of-bitmap, the stream is refused.
+        const bool loads = c.read >= 12;
+        EXPECT_EQ(Load(file).rows, loads ? rows : std::vector<std::uint8_t>{});
+        EXPECT_EQ(LoadFile(file).rows, loads ? rows : std::vector<std::uint8_t>{});
     }
 }
 

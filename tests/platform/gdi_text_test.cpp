@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "font_cells.h"
 #include "platform/gdi/testing.h"
 #include "platform/win.h"
 
@@ -115,6 +116,19 @@ TEST(GdiText, HeightFollowsTheRequest) {
         }
         EXPECT_EQ(Extent(canvas.dc, "Ag").cy, tm.tmHeight);
         p::DeleteObject(p::AsObject(font));
+    }
+}
+
+// The built-in font's test (gdi_no_fonts_test.cpp) expects these cells of
+// it: they must be the system font's.
+TEST(GdiText, TheDefaultFamilyHasTheCellsTheBuiltinFontCopies) {
+    for (const ziru::test::FontCell& want : ziru::test::kDefaultFamilyCells) {
+        SCOPED_TRACE(want.height);
+        const p::HGDIOBJ font = ziru::test::FontOf(want);
+        const ziru::test::FontCell got = ziru::test::CellOf(want.height, font);
+        EXPECT_EQ(got.ascent, want.ascent);
+        EXPECT_EQ(got.descent, want.descent);
+        if (want.height != 0) p::DeleteObject(font);
     }
 }
 

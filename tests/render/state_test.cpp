@@ -5,13 +5,14 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <numbers>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "render/render.h"
 #include "support/gl_context.h"
-#include "support/gl_recorder.h"
 #include "support/run_error.h"
 #include "window/window.h"
 
@@ -225,53 +226,48 @@ TEST_F(GlState, SwitchesSetTheirState) {
     }
 }
 
-TEST_F(GlState, SwitchesMakeTheirCallsInOrder) {
-    using test::GlCall;
-    const struct {
-        const char* name;
-        std::function<void()> operation;
-        std::vector<std::string> calls;
-    } cases[] = {
-        {"SETGLREFRACTIVE",
-         SETGLREFRACTIVE,
-         {GlCall("glEnable", GL_CULL_FACE), GlCall("glCullFace", GL_BACK),
-          GlCall("glFrontFace", GL_CCW), GlCall("glShadeModel", GL_SMOOTH)}},
-        {"TWOSIDEON", TWOSIDEON, {GlCall("glLightModeli", GL_LIGHT_MODEL_TWO_SIDE, 1)}},
-        {"TWOSIDEOFF", TWOSIDEOFF, {GlCall("glLightModeli", GL_LIGHT_MODEL_TWO_SIDE, 0)}},
-        {"TRANSPARENTON", TRANSPARENTON, {GlCall("glEnable", GL_BLEND)}},
-        {"TRANSPARENTOFF", TRANSPARENTOFF, {GlCall("glDisable", GL_BLEND)}},
-        {"TEXTUREON", TEXTUREON, {GlCall("glEnable", GL_TEXTURE_2D)}},
-        {"TEXTUREOFF", TEXTUREOFF, {GlCall("glDisable", GL_TEXTURE_2D)}},
-        {"SETGLSPRITE(true)",
-         [] { SETGLSPRITE(true); },
-         {GlCall("glBlendFunc", GL_ONE, GL_ONE), GlCall("glEnable", GL_BLEND),
-          GlCall("glDepthMask", GL_FALSE)}},
-        {"SETGLSPRITE(false)",
-         [] { SETGLSPRITE(false); },
-         {GlCall("glEnable", GL_BLEND), GlCall("glDepthMask", GL_FALSE)}},
-        {"SETGLSPRITEOFF",
-         SETGLSPRITEOFF,
-         {GlCall("glDepthMask", GL_TRUE), GlCall("glDisable", GL_BLEND),
-          GlCall("glDisable", GL_ALPHA_TEST)}},
-        {"SETGLLIGHT",
-         [] { SETGLLIGHT(GL_LIGHT1, 1, 2, 3, 0.5f); },
-         {GlCall("glEnable", GL_LIGHTING),
-          GlCall("glLightfv", GL_LIGHT1, GL_AMBIENT, std::vector<float>{0.5f, 0.5f, 0.5f, 1}),
-          GlCall("glLightfv", GL_LIGHT1, GL_DIFFUSE, std::vector<float>{1, 1, 1, 1}),
-          GlCall("glLightfv", GL_LIGHT1, GL_SPECULAR, std::vector<float>{1, 1, 1, 1}),
-          GlCall("glEnable", GL_LIGHT1),
-          GlCall("glLightfv", GL_LIGHT1, GL_POSITION, std::vector<float>{1, 2, 3, 0.5f})}},
-        {"PUTGLPOINTLIGHT with a size",
-         [] { PUTGLPOINTLIGHT(GL_LIGHT0, 4, 1, 2, 3, 0.5f); },
-         {GlCall("glLightfv", GL_LIGHT0, GL_POSITION, std::vector<float>{1, 2, 3, 0.5f}),
-          GlCall("glPointSize", 4), GlCall("glBegin", GL_POINTS), GlCall("glNormal3f", 0, 0, 1),
-          GlCall("glVertex3f", 1, 2, 3), GlCall("glEnd")}},
+// A switch sets its own state and nothing else: every other piece of the
+// watched state stays as it was.
+TEST_F(GlState, SwitchesTouchOnlyTheirOwnState) {
+    const std::vector<std::pair<const char*, GLenum>> flags = {
+        {"cull", GL_CULL_FACE},        {"blend", GL_BLEND},
+        {"alpha test", GL_ALPHA_TEST}, {"2d", GL_TEXTURE_2D},
+        {"lighting", GL_LIGHTING},     {"depth test", GL_DEPTH_TEST},
+        {"light1", GL_LIGHT1},         {"color material", GL_COLOR_MATERIAL}};
+    const std::vector<std::pair<const char*, GLenum>> values = {
+        {"cull mode", GL_CULL_FACE_MODE},  {"front face", GL_FRONT_FACE},
+        {"shade model", GL_SHADE_MODEL},   {"two side", GL_LIGHT_MODEL_TWO_SIDE},
+        {"blend src", GL_BLEND_SRC},       {"blend dst", GL_BLEND_DST},
+        {"depth mask", GL_DEPTH_WRITEMASK}};
+    const auto snapshot = [&] {
+        std::map<std::string, GLint> state;
+        for (const auto& [name, cap] : flags) state[name] = glIsEnabled(cap);
+        for (const auto& [name, what] : values) state[name] = GetInt(what);
+        return state;
     };
-    for (const auto& c : cases) {
+    const std::map<std::string, std::set<std::string>> own = {
+        {"SETGLREFRACTIVE", {"cull", "cull mode", "front face", "shade model"}},
+        {"TWOSIDEON", {"two side"}},
+        {"TWOSIDEOFF", {"two side"}},
+        {"TRANSPARENTON", {"blend"}},
+        {"TRANSPARENTOFF", {"blend"}},
+        {"TEXTUREON", {"2d"}},
+        {"TEXTUREOFF", {"2d"}},
+        {"SETGLSPRITE(true)", {"blend", "blend src", "blend dst", "depth mask"}},
+        {"SETGLSPRITE(false)", {"blend", "depth mask"}},
+        {"SETGLSPRITEOFF", {"blend", "alpha test", "depth mask"}},
+    };
+    for (const SwitchCase& c : SWITCH_CASES) {
         SCOPED_TRACE(c.name);
-        test::GlCallLog log;
+        c.before();
+        const auto before = snapshot();
         c.operation();
-        EXPECT_EQ(log.calls(), c.calls);
+        const auto after = snapshot();
+        const std::set<std::string>& allowed = own.at(c.name);
+        for (const auto& [name, value] : before) {
+            if (allowed.contains(name)) continue;
+            EXPECT_EQ(after.at(name), value) << name;
+        }
     }
 }
 

@@ -4,6 +4,8 @@
 // silent. Runs on SDL's offscreen driver (the textures need a GL context).
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <string>
@@ -94,6 +96,28 @@ TEST(Diagnostics, TexturesSayWhichFileAndWhy) {
                   "\" not loaded: not a BMP file (no \"BM\" signature, a core header or too "
                   "short)\n" +
                   "ziru: texture \"" + junkTga + "\" not loaded: TGA file be type 2 or type 10\n");
+}
+
+// A FIFO or a device named like a texture is no texture file: the line says
+// what it is (and saying so must not wait for a writer).
+TEST(Diagnostics, WhatIsNotARegularFileIsNamedForWhatItIs) {
+    test::GlContext gl{16, 16};
+    const std::string fifo = testing::TempDir() + "ziru_diag_fifo.bmp";
+    const std::string zero = testing::TempDir() + "ziru_diag_zero.tga";
+    unlink(fifo.c_str());
+    unlink(zero.c_str());
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    ASSERT_EQ(symlink("/dev/zero", zero.c_str()), 0);
+    EXPECT_EQ(Stderr(true,
+                     [&] {
+                         texture::TEXTURELOADID(fifo.c_str(), 3);
+                         texture::TEXTURELOADTGAID(zero, 3);
+                     }),
+              "ziru: texture \"" + fifo + "\" not loaded: not a regular file (a FIFO)\n" +
+                  "ziru: texture \"" + zero +
+                  "\" not loaded: not a regular file (a character device)\n");
+    unlink(fifo.c_str());
+    unlink(zero.c_str());
 }
 
 TEST(Diagnostics, PicturesSayWhichFileAndWhy) {

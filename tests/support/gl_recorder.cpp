@@ -25,9 +25,16 @@ int inside_glu = 0;
 
 #ifdef ZIRU_GL_RECORDER_PRELOAD
 std::FILE* log_file = nullptr;
-std::string wanted;
+
+// The names to note, between commas; empty: every call. Made on first use:
+// the constructor below runs before the module's own static objects are.
+std::string& Wanted() {
+    static std::string wanted;
+    return wanted;
+}
 
 void Sink(const char* name, const std::string& call) {
+    const std::string& wanted = Wanted();
     if (!wanted.empty() && wanted.find("," + std::string(name) + ",") == std::string::npos) return;
     std::fputs(call.c_str(), log_file);
     std::fputc('\n', log_file);
@@ -38,8 +45,8 @@ __attribute__((constructor)) void StartFromEnvironment() {
     if (path == nullptr) return;
     log_file = std::fopen(path, "w");
     if (log_file == nullptr) return;
-    if (const char* names = std::getenv("ZIRU_GL_LOG_CALLS"))
-        wanted = "," + std::string(names) + ",";
+    const char* names = std::getenv("ZIRU_GL_LOG_CALLS");
+    if (names != nullptr && names[0] != '\0') Wanted() = "," + std::string(names) + ",";
     recording = true;
 }
 
@@ -238,12 +245,50 @@ void APIENTRY glGenTextures(GLsizei n, GLuint* textures) {
     ZIRU_NEXT(glGenTextures)(n, textures);
 }
 
+void APIENTRY glDeleteTextures(GLsizei n, const GLuint* textures) {
+    Note("glDeleteTextures", n);
+    ZIRU_NEXT(glDeleteTextures)(n, textures);
+}
+
 void APIENTRY glTexImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width,
                            GLsizei height, GLint border, GLenum format, GLenum type,
                            const GLvoid* pixels) {
     Note("glTexImage2D", target, level, internalFormat, width, height, border, format, type);
     ZIRU_NEXT(glTexImage2D)
     (target, level, internalFormat, width, height, border, format, type, pixels);
+}
+
+void APIENTRY glTexSubImage2D(GLenum target, GLint level, GLint x, GLint y, GLsizei width,
+                              GLsizei height, GLenum format, GLenum type, const GLvoid* pixels) {
+    Note("glTexSubImage2D", target, level, x, y, width, height, format, type);
+    ZIRU_NEXT(glTexSubImage2D)(target, level, x, y, width, height, format, type, pixels);
+}
+
+ZIRU_WRAP(void, glCopyTexImage2D,
+          (GLenum target, GLint level, GLenum internalFormat, GLint x, GLint y, GLsizei width,
+           GLsizei height, GLint border),
+          (target, level, internalFormat, x, y, width, height, border))
+ZIRU_WRAP(void, glCopyTexSubImage2D,
+          (GLenum target, GLint level, GLint xoffset, GLint yoffset, GLint x, GLint y,
+           GLsizei width, GLsizei height),
+          (target, level, xoffset, yoffset, x, y, width, height))
+
+// ===== Pictures and the pipeline ===========================================
+// What the platform's compositor, presenter and frame dump call: a program
+// frame that shows none of these but its own has no platform work in it.
+
+ZIRU_WRAP(void, glReadBuffer, (GLenum mode), (mode))
+ZIRU_WRAP(void, glPushAttrib, (GLbitfield mask), (mask))
+ZIRU_WRAP0(void, glPopAttrib)
+ZIRU_WRAP(void, glPushClientAttrib, (GLbitfield mask), (mask))
+ZIRU_WRAP0(void, glPopClientAttrib)
+ZIRU_WRAP0(void, glFlush)
+ZIRU_WRAP0(void, glFinish)
+
+void APIENTRY glReadPixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenum format,
+                           GLenum type, GLvoid* pixels) {
+    Note("glReadPixels", x, y, width, height, format, type);
+    ZIRU_NEXT(glReadPixels)(x, y, width, height, format, type, pixels);
 }
 
 // ===== GLU =================================================================

@@ -2,6 +2,7 @@
 // geometry windowed and full screen, the status bar, Escape and the close
 // box, and the three fatal messages. The classes stay registered for the
 // life of a process, so each test wants a fresh one (CTest runs them so).
+#include <GL/gl.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include "buttons/hoverbutton.h"
 #include "platform/core/input.h"
 #include "platform/core/testing.h"
+#include "render/state.h"
 #include "support/run_error.h"
 #include "window/window.h"
 
@@ -111,6 +113,39 @@ TEST_F(Create, FullScreenTakesTheScreenSize) {
     EXPECT_EQ(WIDTH, 1024);
     EXPECT_EQ(HEIGHT, 768);
     ExpectRect(HWINDOW, RECT{0, 0, 1024, 768}, 1022, 766);
+    DELETEOGLWINDOW();
+}
+
+// The screen goes to 800 x 600 and back up to 1280 x 1024: the window keeps
+// covering it, WIDTH and HEIGHT follow, and so does the next projection.
+TEST_F(Create, FullScreenFollowsTheScreensSize) {
+    ASSERT_TRUE(CREATEOGLWINDOW(kTitle, 800, 600, 32, true));
+    for (const ziru::platform::SIZE screen :
+         {ziru::platform::SIZE{800, 600}, ziru::platform::SIZE{1280, 1024}}) {
+        SCOPED_TRACE(screen.cx);
+        input::DisplayChanged(screen.cx, screen.cy, 32);
+        EXPECT_EQ(WIDTH, screen.cx);
+        EXPECT_EQ(HEIGHT, screen.cy);
+        ExpectRect(HWINDOW, RECT{0, 0, screen.cx, screen.cy}, screen.cx - 2, screen.cy - 2);
+        ziru::render::OPENGL_INIT(100, 0, 0, 0, 0);
+        GLint viewport[4] = {};
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        EXPECT_EQ(viewport[2], screen.cx);
+        EXPECT_EQ(viewport[3], screen.cy);
+        GLfloat projection[16] = {};
+        glGetFloatv(GL_PROJECTION_MATRIX, projection);
+        EXPECT_NEAR(projection[5] / projection[0], double(screen.cx) / screen.cy, 1e-5);
+    }
+    DELETEOGLWINDOW();
+}
+
+// A framed window keeps its size; WIDTH and HEIGHT stay the window's.
+TEST_F(Create, WindowedKeepsItsSizeWhenTheScreenChanges) {
+    ASSERT_TRUE(CREATEOGLWINDOW(kTitle, 800, 600, 32, false));
+    input::DisplayChanged(640, 480, 32);
+    EXPECT_EQ(WIDTH, 800);
+    EXPECT_EQ(HEIGHT, 600);
+    ExpectRect(HWINDOW, RECT{0, 0, 800, 600}, 794, 578);
     DELETEOGLWINDOW();
 }
 
