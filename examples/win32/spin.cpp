@@ -3,6 +3,7 @@
 // unchanged on the ziru platform. It asks whether to start full screen,
 // F1 switches between full screen and a window, Escape ends it. The exit
 // code is WM_QUIT's wParam: the number on the command line, else 0.
+
 // windows.h first, as on the original platform, where GL's headers need it.
 #include <windows.h>
 
