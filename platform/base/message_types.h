@@ -1,33 +1,41 @@
-// Messages and keys: the message record and procedure type, the message
-// numbers and their parameters' flags, and the virtual-key codes. Part of
-// platform/base/types.h.
+/// @file
+/// Messages and keys: the message record and procedure type, the message
+/// numbers and their parameters' flags, and the virtual-key codes. Part of
+/// platform/base/types.h.
 #pragma once
 
 #include <cstdint>
 
 #include "platform/base/types.h"
 
+// Public interface: these names are exported from the shared library.
+#pragma GCC visibility push(default)
+
 namespace ziru::platform {
 
 // ===== Messages ============================================================
 
+/// A window procedure: window, message, wParam, lParam.
 using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
 
+/// A queued message, as GetMessageA() and PeekMessageA() give it.
 struct MSG {
-    HWND hwnd;
-    UINT message = 0;
-    WPARAM wParam = 0;
-    LPARAM lParam = 0;
-    DWORD time = 0;
-    POINT pt;
+    HWND hwnd;          ///< The window it is for; 0 for the thread.
+    UINT message = 0;   ///< The message number (WM_).
+    WPARAM wParam = 0;  ///< The first parameter.
+    LPARAM lParam = 0;  ///< The second parameter.
+    DWORD time = 0;     ///< When it was queued, as GetTickCount() counts.
+    POINT pt;           ///< The pointer's screen position when it was queued.
 };
 
-inline constexpr UINT WM_NULL = 0x0000;
+/// @name Window messages (MSG::message)
+/// @{
+inline constexpr UINT WM_NULL = 0x0000;  ///< Window messages (MSG::message).
 inline constexpr UINT WM_CREATE = 0x0001;
 inline constexpr UINT WM_DESTROY = 0x0002;
 inline constexpr UINT WM_MOVE = 0x0003;
 inline constexpr UINT WM_SIZE = 0x0005;
-// WM_SIZE's wParam for a window neither minimized nor maximized.
+/// WM_SIZE's wParam for a window neither minimized nor maximized.
 inline constexpr WPARAM SIZE_RESTORED = 0;
 inline constexpr WPARAM SIZE_MINIMIZED = 1;
 inline constexpr WPARAM SIZE_MAXIMIZED = 2;
@@ -93,9 +101,11 @@ inline constexpr UINT WM_EXITMENULOOP = 0x0212;
 inline constexpr UINT WM_CAPTURECHANGED = 0x0215;
 inline constexpr UINT WM_MOUSELEAVE = 0x02A3;
 inline constexpr UINT WM_USER = 0x0400;
+/// @}
 
-// WM_SYSCOMMAND
-inline constexpr UINT SC_SIZE = 0xF000;
+/// @name WM_SYSCOMMAND
+/// @{
+inline constexpr UINT SC_SIZE = 0xF000;  ///< WM_SYSCOMMAND.
 inline constexpr UINT SC_MOVE = 0xF010;
 inline constexpr UINT SC_MINIMIZE = 0xF020;
 inline constexpr UINT SC_MAXIMIZE = 0xF030;
@@ -104,9 +114,11 @@ inline constexpr UINT SC_KEYMENU = 0xF100;
 inline constexpr UINT SC_SCREENSAVE = 0xF140;
 inline constexpr UINT SC_RESTORE = 0xF120;
 inline constexpr UINT SC_MONITORPOWER = 0xF170;
+/// @}
 
-// WM_NCHITTEST: where a point lies in a window.
-inline constexpr LRESULT HTERROR = -2;
+/// @name WM_NCHITTEST: where a point lies in a window
+/// @{
+inline constexpr LRESULT HTERROR = -2;  ///< WM_NCHITTEST: where a point lies in a window.
 inline constexpr LRESULT HTTRANSPARENT = -1;
 inline constexpr LRESULT HTNOWHERE = 0;
 inline constexpr LRESULT HTCLIENT = 1;
@@ -122,38 +134,62 @@ inline constexpr LRESULT HTBOTTOM = 15;
 inline constexpr LRESULT HTBOTTOMLEFT = 16;
 inline constexpr LRESULT HTBOTTOMRIGHT = 17;
 inline constexpr LRESULT HTBORDER = 18;
+/// @}
 
-// wParam flags of mouse messages.
-inline constexpr WPARAM MK_LBUTTON = 0x0001;
+/// @name wParam flags of mouse messages
+/// @{
+inline constexpr WPARAM MK_LBUTTON = 0x0001;  ///< wParam flags of mouse messages.
 inline constexpr WPARAM MK_RBUTTON = 0x0002;
 inline constexpr WPARAM MK_SHIFT = 0x0004;
 inline constexpr WPARAM MK_CONTROL = 0x0008;
 inline constexpr WPARAM MK_MBUTTON = 0x0010;
+/// @}
 
-// PeekMessageA
-inline constexpr UINT PM_NOREMOVE = 0x0000;
+/// @name PeekMessageA
+/// @{
+inline constexpr UINT PM_NOREMOVE = 0x0000;  ///< PeekMessageA.
 inline constexpr UINT PM_REMOVE = 0x0001;
+/// @}
 
+/// Two 16-bit values in one LPARAM, as mouse messages carry coordinates.
+/// @param lo  the low word (x).
+/// @param hi  the high word (y).
+/// @return the LPARAM (sign-extended from 32 bits).
 constexpr LPARAM MAKELPARAM(int lo, int hi) {
     return static_cast<LPARAM>(static_cast<std::int32_t>(
         (static_cast<std::uint32_t>(lo) & 0xFFFFu) | (static_cast<std::uint32_t>(hi) << 16)));
 }
+/// The x of a mouse message.
+/// @param lp  the message's lParam.
+/// @return the signed low word.
 constexpr int GET_X_LPARAM(LPARAM lp) {
     return static_cast<std::int16_t>(lp & 0xFFFF);
 }
+/// The y of a mouse message.
+/// @param lp  the message's lParam.
+/// @return the signed high word.
 constexpr int GET_Y_LPARAM(LPARAM lp) {
     return static_cast<std::int16_t>((static_cast<std::uint32_t>(lp) >> 16) & 0xFFFF);
 }
+/// @param v  a 32-bit value.
+/// @return its low 16 bits.
 constexpr WORD LOWORD(std::uint32_t v) {
     return static_cast<WORD>(v & 0xFFFF);
 }
+/// @param v  a 32-bit value.
+/// @return its high 16 bits.
 constexpr WORD HIWORD(std::uint32_t v) {
     return static_cast<WORD>((v >> 16) & 0xFFFF);
 }
 
 // ===== Virtual-key codes ===================================================
 
-inline constexpr WPARAM VK_LBUTTON = 0x01;
+/// @name Virtual-key codes (wParam of key messages)
+/// The punctuation keys (VK_OEM_) are named for the US layout's ';:', '=+',
+/// ',<', '-_', '.>', '/?', '`~', '[{', '\|', ']}' and quote keys, and the
+/// extra key of European keyboards ('<>').
+/// @{
+inline constexpr WPARAM VK_LBUTTON = 0x01;  ///< Virtual-key codes (wParam of key messages).
 inline constexpr WPARAM VK_RBUTTON = 0x02;
 inline constexpr WPARAM VK_CANCEL = 0x03;
 inline constexpr WPARAM VK_MBUTTON = 0x04;
@@ -236,9 +272,6 @@ inline constexpr WPARAM VK_LCONTROL = 0xA2;
 inline constexpr WPARAM VK_RCONTROL = 0xA3;
 inline constexpr WPARAM VK_LMENU = 0xA4;
 inline constexpr WPARAM VK_RMENU = 0xA5;
-// The punctuation keys, named for the US layout's ';:', '=+', ',<', '-_',
-// '.>', '/?', '`~', '[{', '\|', ']}' and quote keys, and the extra key of
-// European keyboards ('<>').
 inline constexpr WPARAM VK_OEM_1 = 0xBA;
 inline constexpr WPARAM VK_OEM_PLUS = 0xBB;
 inline constexpr WPARAM VK_OEM_COMMA = 0xBC;
@@ -251,5 +284,8 @@ inline constexpr WPARAM VK_OEM_5 = 0xDC;
 inline constexpr WPARAM VK_OEM_6 = 0xDD;
 inline constexpr WPARAM VK_OEM_7 = 0xDE;
 inline constexpr WPARAM VK_OEM_102 = 0xE2;
+/// @}
 
 }  // namespace ziru::platform
+
+#pragma GCC visibility pop
