@@ -356,9 +356,9 @@ inline constexpr int FW_BLACK = FW_HEAVY;
 /// @}
 
 /// @name Font character sets, precisions, qualities and families (CreateFontA)
-/// A font's character set, precision and quality are accepted; the font
-/// stack picks its glyphs by face name, height and weight, and draws every
-/// font anti-aliased from its outlines where it has them.
+/// Accepted; the font stack picks its glyphs by face name, height and
+/// weight, and draws every font anti-aliased from its outlines where it has
+/// them.
 /// @{
 inline constexpr BYTE ANSI_CHARSET = 0;
 ///< Font character sets, precisions, qualities and families (CreateFontA).

@@ -185,6 +185,9 @@ constexpr WORD HIWORD(std::uint32_t v) {
 // ===== Virtual-key codes ===================================================
 
 /// @name Virtual-key codes (wParam of key messages)
+/// The punctuation keys (VK_OEM_) are named for the US layout's ';:', '=+',
+/// ',<', '-_', '.>', '/?', '`~', '[{', '\|', ']}' and quote keys, and the
+/// extra key of European keyboards ('<>').
 /// @{
 inline constexpr WPARAM VK_LBUTTON = 0x01;  ///< Virtual-key codes (wParam of key messages).
 inline constexpr WPARAM VK_RBUTTON = 0x02;
@@ -269,9 +272,6 @@ inline constexpr WPARAM VK_LCONTROL = 0xA2;
 inline constexpr WPARAM VK_RCONTROL = 0xA3;
 inline constexpr WPARAM VK_LMENU = 0xA4;
 inline constexpr WPARAM VK_RMENU = 0xA5;
-/// The punctuation keys, named for the US layout's ';:', '=+', ',<', '-_',
-/// '.>', '/?', '`~', '[{', '\|', ']}' and quote keys, and the extra key of
-/// European keyboards ('<>').
 inline constexpr WPARAM VK_OEM_1 = 0xBA;
 inline constexpr WPARAM VK_OEM_PLUS = 0xBB;
 inline constexpr WPARAM VK_OEM_COMMA = 0xBC;

@@ -34,7 +34,7 @@ using LONG = std::int32_t;
 using BOOL = std::int32_t;
 /// A window class's number.
 using ATOM = std::uint16_t;
-/// 64 bits, signed.
+/// A 64-bit signed integer.
 using LONGLONG = std::int64_t;
 /// A message's first parameter. Message parameters are pointer-sized, so
 /// that a message can carry an address (SB_SETPARTS passes the address of
@@ -60,12 +60,12 @@ inline constexpr DWORD INFINITE = 0xFFFFFFFFu;
 
 // ===== Handles =============================================================
 
-/// Every handle is a 32-bit value; 0 means none. Distinct types keep a window
-/// from being passed where a device context is expected, as the original
-/// platform's strict handle types do, while a handle is used as programs
-/// written for it use one: NULL, 0 and nullptr make and compare with the
-/// null handle, a handle stands in a condition, and a number becomes a
-/// handle only by an explicit cast ((HBRUSH)(COLOR_WINDOW + 1)).
+/// Every handle is a 32-bit value; 0 means none. Distinct types keep a
+/// window from being passed where a device context is expected, as the
+/// original platform's strict handle types do, while a handle is used as
+/// programs written for it use one: NULL, 0 and nullptr make and compare
+/// with the null handle, a handle stands in a condition, and a number
+/// becomes a handle only by an explicit cast ((HBRUSH)(COLOR_WINDOW + 1)).
 #define ZIRU_HANDLE_MEMBERS(Name)                                                  \
     std::uint32_t value = 0;                                                       \
     constexpr Name() = default;                                                    \
@@ -81,12 +81,13 @@ inline constexpr DWORD INFINITE = 0xFFFFFFFFu;
         return h.value == 0;                                                       \
     }
 
-/// A handle type of its own (see ZIRU_HANDLE_MEMBERS).
+/// A handle type of its own (ZIRU_HANDLE_MEMBERS).
 #define ZIRU_HANDLE(Name)          \
     struct Name {                  \
         ZIRU_HANDLE_MEMBERS(Name); \
     }
-/// Any GDI object (AsObject(), FromObject()): every GDI handle becomes one.
+/// Any GDI object (AsObject(), FromObject()); every GDI handle converts to
+/// it where one is expected, and back by an explicit cast.
 ZIRU_HANDLE(HGDIOBJ);
 /// A window.
 ZIRU_HANDLE(HWND);
@@ -103,9 +104,10 @@ ZIRU_HANDLE(HCURSOR);
 /// A movable global memory block.
 ZIRU_HANDLE(HGLOBAL);
 
-/// GDI's objects (and its device contexts, which DeleteObject() also takes)
-/// become an HGDIOBJ wherever one is expected, and an HGDIOBJ becomes one of
-/// them by an explicit cast: (HFONT)SelectObject(dc, font).
+/// A GDI object's handle type: GDI's objects (and its device contexts,
+/// which DeleteObject() also takes) become an HGDIOBJ wherever one is
+/// expected, and an HGDIOBJ becomes one of them by an explicit cast:
+/// (HFONT)SelectObject(dc, font).
 #define ZIRU_GDI_HANDLE(Name)                                         \
     struct Name {                                                     \
         ZIRU_HANDLE_MEMBERS(Name);                                    \
@@ -131,8 +133,8 @@ ZIRU_GDI_HANDLE(HFONT);
 /// The module handle by its other name.
 using HMODULE = HINSTANCE;
 
-/// Any GDI object handle as an HGDIOBJ, spelt out (it converts by itself
-/// too), for SelectObject(), DeleteObject() and GetObjectA().
+/// Any GDI object handle as an HGDIOBJ, for SelectObject(), DeleteObject()
+/// and GetObjectA(), which take any of them.
 /// @tparam H  a handle type (HBITMAP, HPALETTE, HRGN, HBRUSH, HFONT).
 /// @param h   the handle.
 /// @return the same value as an HGDIOBJ.
@@ -172,13 +174,14 @@ struct SIZE {
     LONG cy = 0;  ///< The height.
 };
 
-/// A 64-bit count in one piece or as its two halves (QueryPerformanceCounter()).
+/// A 64-bit count in one piece or as its two halves
+/// (QueryPerformanceCounter()).
 union LARGE_INTEGER {
     struct {
         DWORD LowPart;  ///< The low 32 bits.
         LONG HighPart;  ///< The high 32 bits.
     };
-    /// The same halves, named.
+    /// The same halves, by name.
     struct {
         DWORD LowPart;  ///< The low 32 bits.
         LONG HighPart;  ///< The high 32 bits.

@@ -56,8 +56,8 @@ struct WNDCLASSEXA {
 inline constexpr UINT CS_VREDRAW = 0x0001;  ///< Class styles (WNDCLASSA::style).
 inline constexpr UINT CS_HREDRAW = 0x0002;
 inline constexpr UINT CS_DBLCLKS = 0x0008;
-// Accepted and without effect: every window here has a device context of its
-// own, and no class shares one.
+// CS_OWNDC, CS_CLASSDC and CS_PARENTDC are accepted and without effect:
+// every window here has a device context of its own, and no class shares one.
 inline constexpr UINT CS_OWNDC = 0x0020;
 inline constexpr UINT CS_CLASSDC = 0x0040;
 inline constexpr UINT CS_PARENTDC = 0x0080;
@@ -97,11 +97,15 @@ inline constexpr DWORD WS_OVERLAPPEDWINDOW =
 inline constexpr DWORD WS_TILEDWINDOW = WS_OVERLAPPEDWINDOW;
 inline constexpr DWORD WS_POPUPWINDOW = WS_POPUP | WS_BORDER | WS_SYSMENU;
 
-// Extended styles. The frame of a window is its style's (FrameOf) or the
-// window manager's; the edges these name draw nothing more. A dialog's frame
-// (WS_EX_DLGMODALFRAME) tells the manager what the window is, and
-// WS_EX_TOPMOST keeps a window above all others.
-inline constexpr DWORD WS_EX_LEFT = 0x00000000;
+/// @}
+
+/// @name Extended window styles
+/// The frame of a window is its style's or the window manager's; the edges
+/// these name draw nothing more. A dialog's frame (WS_EX_DLGMODALFRAME)
+/// tells the manager what the window is, and WS_EX_TOPMOST keeps a window
+/// above all others.
+/// @{
+inline constexpr DWORD WS_EX_LEFT = 0x00000000;  ///< Extended window styles.
 inline constexpr DWORD WS_EX_DLGMODALFRAME = 0x00000001;
 inline constexpr DWORD WS_EX_NOPARENTNOTIFY = 0x00000004;
 inline constexpr DWORD WS_EX_TOPMOST = 0x00000008;
@@ -161,13 +165,13 @@ struct PAINTSTRUCT {
 
 // ===== Display settings ====================================================
 
-/// @name The lengths of DEVMODEA's names
+/// @name Sizes of DEVMODEA's names
 /// @{
-inline constexpr int CCHDEVICENAME = 32;  ///< The lengths of DEVMODEA's names.
+inline constexpr int CCHDEVICENAME = 32;  ///< Sizes of DEVMODEA's names.
 inline constexpr int CCHFORMNAME = 32;
 /// @}
 
-/// A point of 32-bit coordinates; plain, as it lives in a union.
+/// A point, plain, as it lives in a union (DEVMODEA::dmPosition).
 struct POINTL {
     LONG x;  ///< x, rightwards.
     LONG y;  ///< y, downwards.
@@ -177,22 +181,24 @@ struct POINTL {
 /// it out (156 bytes); dmSize says how much of it the caller filled, and
 /// dmFields which members count. Of a display mode the size (dmPelsWidth,
 /// dmPelsHeight), the depth (dmBitsPerPel) and the refresh rate
-/// (dmDisplayFrequency) are read and written here; the rest is kept as
-/// given.
+/// (dmDisplayFrequency) are read and written here
+/// (ChangeDisplaySettingsA(), EnumDisplaySettingsA()).
 struct DEVMODEA {
-    /// @name The record's own fields
+    /// @name The record's head
     /// @{
-    BYTE dmDeviceName[CCHDEVICENAME];  ///< The device's name.
+    BYTE dmDeviceName[CCHDEVICENAME];  ///< The device's name ("\\.\DISPLAY1").
     WORD dmSpecVersion;                ///< DM_SPECVERSION.
-    WORD dmDriverVersion;              ///< The driver's version.
-    WORD dmSize;                       ///< sizeof(DEVMODEA).
-    WORD dmDriverExtra;                ///< Bytes of driver data after the record.
-    DWORD dmFields;                    ///< Which fields count (DM_*).
+    WORD dmDriverVersion;              ///< The driver's version (0).
+    WORD dmSize;                       ///< This record's size: sizeof(DEVMODEA).
+    WORD dmDriverExtra;                ///< Bytes of driver data after it (0).
+    DWORD dmFields;                    ///< Which members count (DM_ flags).
     /// @}
     union {
-        // A printer's.
+        /// A printer's.
         struct {
-            short dmOrientation;
+            /// @name A printer's page
+            /// @{
+            short dmOrientation;  ///< A printer's page.
             short dmPaperSize;
             short dmPaperLength;
             short dmPaperWidth;
@@ -200,17 +206,18 @@ struct DEVMODEA {
             short dmCopies;
             short dmDefaultSource;
             short dmPrintQuality;
+            /// @}
         };
-        // A display's.
+        /// A display's.
         struct {
-            POINTL dmPosition;
-            DWORD dmDisplayOrientation;
-            DWORD dmDisplayFixedOutput;
+            POINTL dmPosition;           ///< The display's place on the desktop.
+            DWORD dmDisplayOrientation;  ///< Its rotation (0).
+            DWORD dmDisplayFixedOutput;  ///< How a smaller mode is shown (0).
         };
     };
-    /// @name A printer's fields, kept as given
+    /// @name A printer's colour, sides, resolution and form
     /// @{
-    short dmColor;  ///< A printer's fields, kept as given.
+    short dmColor;  ///< A printer's colour, sides, resolution and form.
     short dmDuplex;
     short dmYResolution;
     short dmTTOption;
@@ -218,20 +225,17 @@ struct DEVMODEA {
     BYTE dmFormName[CCHFORMNAME];
     WORD dmLogPixels;
     /// @}
-    /// @name A display's mode
-    /// @{
-    DWORD dmBitsPerPel;  ///< Bits per pixel.
-    DWORD dmPelsWidth;   ///< The width, in pixels.
-    DWORD dmPelsHeight;  ///< The height, in pixels.
-    /// @}
+    DWORD dmBitsPerPel;  ///< Bits per pixel (DM_BITSPERPEL).
+    DWORD dmPelsWidth;   ///< The width in pixels (DM_PELSWIDTH).
+    DWORD dmPelsHeight;  ///< The height in pixels (DM_PELSHEIGHT).
     union {
-        DWORD dmDisplayFlags;
-        DWORD dmNup;
+        DWORD dmDisplayFlags;  ///< A display's flags (0).
+        DWORD dmNup;           ///< A printer's pages per sheet.
     };
-    /// @name The refresh rate, and fields kept as given
+    DWORD dmDisplayFrequency;  ///< The refresh rate in hertz (0: not known).
+    /// @name Colour management, media and the rest, not used by displays
     /// @{
-    DWORD dmDisplayFrequency;  ///< The refresh rate, in hertz.
-    DWORD dmICMMethod;
+    DWORD dmICMMethod;  ///< Colour management, media and the rest, not used by displays.
     DWORD dmICMIntent;
     DWORD dmMediaType;
     DWORD dmDitherType;
@@ -243,12 +247,12 @@ struct DEVMODEA {
 };
 static_assert(sizeof(DEVMODEA) == 156);
 
-/// The version of DEVMODEA this layer fills in.
+/// The version of DEVMODEA this layer fills in (dmSpecVersion).
 inline constexpr WORD DM_SPECVERSION = 0x0401;
 
-/// @name DEVMODEA's dmFields
+/// @name DEVMODEA::dmFields: which members count
 /// @{
-inline constexpr DWORD DM_POSITION = 0x00000020;  ///< DEVMODEA's dmFields.
+inline constexpr DWORD DM_POSITION = 0x00000020;  ///< DEVMODEA::dmFields: which members count.
 inline constexpr DWORD DM_DISPLAYORIENTATION = 0x00000080;
 inline constexpr DWORD DM_BITSPERPEL = 0x00040000;
 inline constexpr DWORD DM_PELSWIDTH = 0x00080000;
@@ -258,9 +262,9 @@ inline constexpr DWORD DM_DISPLAYFREQUENCY = 0x00400000;
 inline constexpr DWORD DM_DISPLAYFIXEDOUTPUT = 0x20000000;
 /// @}
 
-/// @name ChangeDisplaySettingsA's flags
+/// @name ChangeDisplaySettingsA()'s flags
 /// @{
-inline constexpr DWORD CDS_UPDATEREGISTRY = 0x00000001;  ///< ChangeDisplaySettingsA's flags.
+inline constexpr DWORD CDS_UPDATEREGISTRY = 0x00000001;  ///< ChangeDisplaySettingsA()'s flags.
 inline constexpr DWORD CDS_TEST = 0x00000002;
 inline constexpr DWORD CDS_FULLSCREEN = 0x00000004;
 inline constexpr DWORD CDS_GLOBAL = 0x00000008;
@@ -269,9 +273,9 @@ inline constexpr DWORD CDS_NORESET = 0x10000000;
 inline constexpr DWORD CDS_RESET = 0x40000000;
 /// @}
 
-/// @name ChangeDisplaySettingsA's results
+/// @name ChangeDisplaySettingsA()'s results
 /// @{
-inline constexpr LONG DISP_CHANGE_SUCCESSFUL = 0;  ///< ChangeDisplaySettingsA's results.
+inline constexpr LONG DISP_CHANGE_SUCCESSFUL = 0;  ///< ChangeDisplaySettingsA()'s results.
 inline constexpr LONG DISP_CHANGE_RESTART = 1;
 inline constexpr LONG DISP_CHANGE_FAILED = -1;
 inline constexpr LONG DISP_CHANGE_BADMODE = -2;
@@ -280,10 +284,10 @@ inline constexpr LONG DISP_CHANGE_BADFLAGS = -4;
 inline constexpr LONG DISP_CHANGE_BADPARAM = -5;
 /// @}
 
-/// @name EnumDisplaySettingsA's mode numbers besides 0, 1, 2, ...
+/// @name EnumDisplaySettingsA()'s mode numbers besides 0, 1, 2, ...
 /// @{
-inline constexpr DWORD ENUM_CURRENT_SETTINGS = 0xFFFFFFFFu;  ///< EnumDisplaySettingsA's modes.
-inline constexpr DWORD ENUM_REGISTRY_SETTINGS = 0xFFFFFFFEu;
+inline constexpr DWORD ENUM_CURRENT_SETTINGS = 0xFFFFFFFFu;   ///< The mode in force.
+inline constexpr DWORD ENUM_REGISTRY_SETTINGS = 0xFFFFFFFEu;  ///< The desktop's own mode.
 /// @}
 
 // ===== Cursors, icons, system colours and stock objects ====================

@@ -28,9 +28,11 @@ int StartupShowCommand();
 ///
 /// Asking for the screen starts the display (the backend's video) if it has
 /// not started yet.
-/// @param index  SM_CXSCREEN or SM_CYSCREEN (the screen's size, in pixels),
-///               SM_CXDOUBLECLK or SM_CYDOUBLECLK (the box a second click
-///               must land in to make a double click, in pixels).
+/// @param index  SM_CXSCREEN or SM_CYSCREEN (the screen's size, in pixels:
+///               the display mode's while the program's own is in force,
+///               see ChangeDisplaySettingsA()), SM_CXDOUBLECLK or
+///               SM_CYDOUBLECLK (the box a second click must land in to
+///               make a double click, in pixels).
 /// @return the measure; 0 for another index, and for the screen when there
 ///         is no display.
 int GetSystemMetrics(int index);
@@ -42,39 +44,40 @@ UINT GetDoubleClickTime();
 // ===== Clocks ==============================================================
 
 /// The time since the process started.
-/// @return milliseconds; wraps after 49.7 days, as the original's count
-///         since the system started does.
+/// @return milliseconds, wrapping after 2^32 (about 49.7 days), as the
+///         original's count since the system started does.
 DWORD GetTickCount();
-/// The same milliseconds as GetTickCount() (the multimedia timer of the
-/// original platform).
+/// The multimedia timer of the original platform: the same milliseconds as
+/// GetTickCount().
 /// @return milliseconds since the process started.
 DWORD timeGetTime();
-/// A count of a steady clock.
+/// A steady clock's count.
 /// @param count  receives nanoseconds since the system started.
 /// @return TRUE; FALSE for a null @p count.
 BOOL QueryPerformanceCounter(LARGE_INTEGER* count);
-/// The frequency of QueryPerformanceCounter()'s count.
+/// The steady clock's frequency.
 /// @param frequency  receives 1,000,000,000 (counts a second).
 /// @return TRUE; FALSE for a null @p frequency.
 BOOL QueryPerformanceFrequency(LARGE_INTEGER* frequency);
 /// Suspends the thread.
 /// @param ms  milliseconds; 0 gives up the rest of its time slice,
-///            INFINITE suspends it for good.
+///            INFINITE waits for good.
 void Sleep(DWORD ms);
 
 // ===== Display modes =======================================================
-//
-// The desktop's mode is never changed. A mode no larger than the desktop,
-// at 15, 16, 24 or 32 bits per pixel, is emulated for the program while in
-// force: GetSystemMetrics(SM_CXSCREEN, SM_CYSCREEN) give its size, a
-// caption-less window covering it is shown full screen with its picture
-// scaled to fill the desktop (aspect kept, black bars where it differs) and
-// the mouse scaled back into its coordinates. Every window is sent
-// WM_DISPLAYCHANGE when the mode changes; no window is moved.
 
-/// Puts a display mode in force for the program, or the desktop's again.
-/// @param mode   the mode (the fields dmFields names; the others stay);
-///               null for the desktop's mode.
+/// Puts a display mode in force for the program, never changing the
+/// desktop's.
+///
+/// A mode no larger than the desktop, at 15, 16, 24 or 32 bits per pixel,
+/// is emulated while in force: GetSystemMetrics(SM_CXSCREEN, SM_CYSCREEN)
+/// give its size, a caption-less window covering it is shown full screen
+/// with its picture scaled to fill the desktop at each SwapBuffers() (aspect
+/// kept, black bars where it differs), and the mouse is scaled back into its
+/// coordinates. Every window is sent WM_DISPLAYCHANGE when the mode
+/// changes; no window is moved. Nothing of it outlives the process.
+/// @param mode   the fields its dmFields names (the others stay as they
+///               are); null: the desktop's mode again.
 /// @param flags  CDS_TEST only answers; CDS_FULLSCREEN and CDS_RESET are
 ///               accepted (every mode is temporary here).
 /// @return DISP_CHANGE_SUCCESSFUL; DISP_CHANGE_BADMODE (larger than the
@@ -86,12 +89,13 @@ void Sleep(DWORD ms);
 ///         later sessions, nothing changes), DISP_CHANGE_FAILED (no
 ///         display).
 LONG ChangeDisplaySettingsA(DEVMODEA* mode, DWORD flags);
-/// A display mode of the list: the usual 640 x 480, 800 x 600 and
-/// 1024 x 768 where smaller than the desktop, then the desktop's own, all at
-/// the desktop's depth.
+/// Describes a display mode.
 /// @param device      null, empty or "\\.\DISPLAY1".
-/// @param modeNumber  0, 1, ... in the list; ENUM_CURRENT_SETTINGS the mode
-///                    in force, ENUM_REGISTRY_SETTINGS the desktop's.
+/// @param modeNumber  0, 1, ...: the usual 640 x 480, 800 x 600 and
+///                    1024 x 768 where smaller than the desktop, then the
+///                    desktop's own, all at the desktop's depth;
+///                    ENUM_CURRENT_SETTINGS the mode in force,
+///                    ENUM_REGISTRY_SETTINGS the desktop's.
 /// @param mode        filled, all of it.
 /// @return TRUE; FALSE past the last mode, for another device and for a
 ///         null @p mode.
@@ -227,18 +231,18 @@ BOOL GetClientRect(HWND window, RECT* rect);
 /// Grows a client area wanted into the outer rectangle a window needs for
 /// it: exactly the inverse of the frame the window gets, the window
 /// manager's where one frames top-level windows and says how before
-/// mapping, else the layer's own. The extended styles add nothing: no
-/// edges are drawn beyond the frame.
-/// @param rect     the client area, grown in place.
-/// @param style    the window's style (WS_*).
-/// @param menu     TRUE for a window with a menu bar.
-/// @param exStyle  the window's extended style (WS_EX_*).
+/// mapping, else the layer's own. The extended styles add nothing: no edges
+/// are drawn beyond the frame.
+/// @param rect     the client area, screen pixels; grown in place.
+/// @param style    the window's style.
+/// @param menu     whether the window has a menu bar (a child has none).
+/// @param exStyle  the window's extended style.
 /// @return TRUE; FALSE for a null @p rect.
 BOOL AdjustWindowRectEx(RECT* rect, DWORD style, BOOL menu, DWORD exStyle);
-/// AdjustWindowRectEx() without extended styles.
-/// @param rect   the client area, grown in place.
-/// @param style  the window's style (WS_*).
-/// @param menu   TRUE for a window with a menu bar.
+/// AdjustWindowRectEx() without an extended style.
+/// @param rect   the client area, screen pixels; grown in place.
+/// @param style  the window's style.
+/// @param menu   whether the window has a menu bar.
 /// @return TRUE; FALSE for a null @p rect.
 BOOL AdjustWindowRect(RECT* rect, DWORD style, BOOL menu);
 /// Client pixels to screen pixels.
@@ -369,15 +373,17 @@ BOOL PeekMessageA(MSG* msg, HWND window, UINT first, UINT last, UINT remove);
 /// @param last    the highest message number wanted.
 /// @return FALSE for WM_QUIT, TRUE for any other message.
 BOOL GetMessageA(MSG* msg, HWND window, UINT first, UINT last);
-/// Returns once a message waits in the queue (input, a posted message,
+/// Waits until a message waits in the queue (input, a posted message,
 /// WM_QUIT, a window to paint), collecting input meanwhile.
-/// @return TRUE; FALSE at once, with nothing waiting, where no display was
-///         started: nothing could come.
+/// @return TRUE once one waits; FALSE at once, with nothing waiting, where
+///         no display was started: nothing could come.
 BOOL WaitMessage();
 /// Puts the character of a key press at the front of the queue: WM_CHAR
-/// for WM_KEYDOWN, WM_SYSCHAR for WM_SYSKEYDOWN (letters as Shift makes
-/// them, digits, Space, Return, Tab, Backspace, Escape, and the letters of
-/// the keyboard layout in Windows-1252).
+/// for WM_KEYDOWN, WM_SYSCHAR for WM_SYSKEYDOWN (the character the keyboard
+/// layout gave the key in Windows-1252, else the US layout's: letters,
+/// digits and punctuation as Shift makes them, Space, Return, Tab,
+/// Backspace, Escape). Shift counts as the key messages taken so far tell
+/// it, not as it is now.
 /// @param msg  a message GetMessageA() or PeekMessageA() took.
 /// @return TRUE for a key press; FALSE otherwise.
 BOOL TranslateMessage(const MSG* msg);
@@ -413,22 +419,22 @@ BOOL ReleaseCapture();
 /// @return the window that has the capture; 0 for none.
 HWND GetCapture();
 
-// ===== Activation and keyboard focus =======================================
+/// @name Activation and keyboard focus
+/// One top-level window is active (the foreground window) while the program
+/// has the desktop's keyboard; the window with the keyboard focus is it or
+/// one of its descendants, or none, and gets the key messages (with none,
+/// the active window gets them). A change of activation sends WM_ACTIVATE
+/// (WA_INACTIVE, then WA_ACTIVE or WA_CLICKACTIVE in the low word, the high
+/// word non-zero for a minimized window, the other window in lParam) to the
+/// window losing and then the window gaining it; a change of focus sends
+/// WM_KILLFOCUS and then WM_SETFOCUS. DefWindowProcA() gives an activated
+/// window that is not minimized the focus.
+/// @{
 
-// One top-level window is active (the foreground window) while the program
-// has the desktop's keyboard; the window with the keyboard focus is it or
-// one of its descendants, or none, and gets the key messages (with none,
-// the active window gets them). A change of activation sends WM_ACTIVATE
-// (WA_INACTIVE, then WA_ACTIVE or WA_CLICKACTIVE in the low word, the high
-// word non-zero for a minimized window, the other window in lParam) to the
-// window losing and then the window gaining it; a change of focus sends
-// WM_KILLFOCUS and then WM_SETFOCUS. DefWindowProcA gives an activated
-// window that is not minimized the focus.
-
-/// @return the active top-level window while the program has the keyboard;
-///         0 for none.
+/// @return the active top-level window while the program has the
+///         desktop's keyboard; 0 for none.
 HWND GetForegroundWindow();
-/// @return the program's active top-level window; 0 for none.
+/// @return the active top-level window; 0 for none.
 HWND GetActiveWindow();
 /// @return the window with the keyboard focus; 0 for none.
 HWND GetFocus();
@@ -444,8 +450,9 @@ HWND SetFocus(HWND window);
 BOOL SetForegroundWindow(HWND window);
 /// Whether a top-level window is minimized.
 /// @param window  the window.
-/// @return TRUE while minimized; FALSE otherwise.
+/// @return TRUE when the desktop minimized it.
 BOOL IsIconic(HWND window);
+/// @}
 
 /// Moves the pointer, and reports the move to the window under it.
 /// @param x  the screen x, in pixels.
@@ -457,9 +464,9 @@ BOOL SetCursorPos(int x, int y);
 ///               known without a display).
 /// @return TRUE; FALSE for a null @p point.
 BOOL GetCursorPos(POINT* point);
-/// Moves the cursor's display count: the cursor shows while it is 0 or more
-/// (it starts at 0).
-/// @param show  TRUE counts one up, FALSE one down.
+/// Counts the cursor's display count one up or down: the cursor shows
+/// while it is 0 or more (it starts at 0).
+/// @param show  TRUE one up, FALSE one down.
 /// @return the new count.
 int ShowCursor(BOOL show);
 
