@@ -144,7 +144,9 @@ BOOL IsMenu(HMENU menu);
 // FLAGS: MF_STRING (TEXT is the item's text, '&' before its mnemonic, a
 // tab before right-aligned text), MF_SEPARATOR, MF_POPUP (ITEM is the
 // sub-menu's handle value, else the command identifier), MF_CHECKED,
-// MF_GRAYED, MF_DISABLED.
+// MF_GRAYED, MF_DISABLED. FALSE for an unknown menu or sub-menu, and for a
+// sub-menu that holds MENU itself at any depth (a menu never contains
+// itself; InsertMenuA, InsertMenuItemA and ModifyMenuA refuse it alike).
 BOOL AppendMenuA(HMENU menu, UINT flags, std::uintptr_t item, const char* text);
 // Before the item at POSITION (MF_BYPOSITION; -1 or past the end: at the
 // end) or before the item with that identifier.
@@ -159,7 +161,9 @@ BOOL EnableMenuItem(HMENU menu, UINT item, UINT flags);
 int GetMenuItemCount(HMENU menu);
 HMENU GetSubMenu(HMENU menu, int position);
 UINT GetMenuItemID(HMENU menu, int position);
-// The item's MF_ flags; 0xFFFFFFFF when there is no such item.
+// The item's MF_ flags; for an item that opens a sub-menu, its flags in the
+// low byte and the sub-menu's item count (at most 255) in the next.
+// 0xFFFFFFFF when there is no such item.
 UINT GetMenuState(HMENU menu, UINT item, UINT flags);
 int GetMenuStringA(HMENU menu, UINT item, char* text, int size, UINT flags);
 // Gives WINDOW (a top-level window) its menu bar, 0 removing it; the client

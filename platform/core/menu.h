@@ -41,9 +41,9 @@ struct MenuBar {
 
 Menu* FindMenu(HMENU menu);
 // The item that ITEM names: a position with MF_BYPOSITION, else the first
-// item (searching sub-menus too) with that identifier. HOLDER receives the
-// menu that holds it.
-MenuItem* FindItem(HMENU menu, UINT item, UINT flags, Menu** holder = nullptr);
+// item (searching sub-menus too, depth first) with that identifier. HOLDER
+// receives the menu that holds it.
+MenuItem* FindItem(HMENU menu, UINT item, UINT flags, HMENU* holder = nullptr);
 // WINDOW's menu bar, null without one.
 MenuBar* FindBar(HWND window);
 

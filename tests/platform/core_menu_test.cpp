@@ -127,6 +127,87 @@ TEST(Menus, ItemsKeepTheirStateAndSubMenus) {
     EXPECT_FALSE(DestroyMenu(bar));
 }
 
+// A menu may not hold itself, at any depth and by any call that adds a
+// sub-menu; the same menu may still be shared by several parents.
+TEST(Menus, AMenuNeverHoldsItself) {
+    const HMENU a = CreatePopupMenu();
+    const HMENU b = CreatePopupMenu();
+    const HMENU c = CreatePopupMenu();
+    const HMENU shared = CreatePopupMenu();
+    ASSERT_TRUE(AppendMenuA(c, MF_STRING, 5, "&Five"));
+    ASSERT_TRUE(AppendMenuA(b, MF_POPUP, c.value, "&C"));
+    ASSERT_TRUE(AppendMenuA(a, MF_POPUP, b.value, "&B"));
+    MENUITEMINFOA info;
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_SUBMENU | MIIM_STRING;
+    char text[] = "&A";
+    info.dwTypeData = text;
+    info.hSubMenu = a;
+    struct Case {
+        const char* name;
+        std::function<BOOL()> add;
+    };
+    const std::vector<Case> refused = {
+        {"itself", [&] { return AppendMenuA(a, MF_POPUP, a.value, "&A"); }},
+        {"its parent", [&] { return AppendMenuA(b, MF_POPUP, a.value, "&A"); }},
+        {"two levels up", [&] { return AppendMenuA(c, MF_POPUP, a.value, "&A"); }},
+        {"inserted by position",
+         [&] { return InsertMenuA(c, 0, MF_BYPOSITION | MF_POPUP, b.value, "&B"); }},
+        // By command the item goes into C, the menu that holds command 5.
+        {"inserted by command", [&] { return InsertMenuA(a, 5, MF_POPUP, c.value, "&C"); }},
+        {"modified", [&] { return ModifyMenuA(c, 0, MF_BYPOSITION | MF_POPUP, b.value, "&B"); }},
+        {"inserted by item info", [&] { return InsertMenuItemA(c, 0, TRUE, &info); }},
+    };
+    for (const Case& k : refused) EXPECT_FALSE(k.add()) << k.name;
+    EXPECT_EQ(GetMenuItemCount(a), 1);
+    EXPECT_EQ(GetMenuItemCount(b), 1);
+    EXPECT_EQ(GetMenuItemCount(c), 1);
+    EXPECT_EQ(GetMenuState(a, 99, MF_BYCOMMAND), static_cast<UINT>(-1));
+    EXPECT_EQ(GetMenuState(a, 5, MF_BYCOMMAND), MF_STRING);
+
+    EXPECT_TRUE(AppendMenuA(a, MF_POPUP, shared.value, "&Shared"));
+    EXPECT_TRUE(AppendMenuA(c, MF_POPUP, shared.value, "&Shared"));
+    EXPECT_TRUE(DestroyMenu(a));
+    EXPECT_FALSE(IsMenu(shared));
+}
+
+// Searching and destroying walk a long chain of sub-menus without running
+// out of stack.
+TEST(Menus, ALongChainOfSubMenusIsSearchedAndDestroyed) {
+    const std::size_t before = detail::MenuCount();
+    const HMENU top = CreatePopupMenu();
+    HMENU last = top;
+    for (int i = 0; i < 200000; ++i) {
+        const HMENU next = CreatePopupMenu();
+        ASSERT_TRUE(AppendMenuA(last, MF_POPUP, next.value, "&Deeper"));
+        last = next;
+    }
+    ASSERT_TRUE(AppendMenuA(last, MF_STRING | MF_CHECKED, 7, "&Bottom"));
+    EXPECT_EQ(GetMenuState(top, 7, MF_BYCOMMAND), MF_CHECKED);
+    EXPECT_EQ(GetMenuState(top, 8, MF_BYCOMMAND), static_cast<UINT>(-1));
+    EXPECT_TRUE(DestroyMenu(top));
+    EXPECT_EQ(detail::MenuCount(), before);
+}
+
+// An item that opens a sub-menu answers its flags in the low byte and the
+// sub-menu's item count in the next.
+TEST(Menus, TheStateOfASubMenuItemCountsItsItems) {
+    struct Case {
+        int items;
+        UINT flags;
+        UINT state;
+    };
+    for (const Case c : {Case{5, 0, 0x510}, Case{0, 0, 0x10},
+                         Case{2, MF_GRAYED | MF_CHECKED, 0x219}, Case{300, 0, 0xFF10}}) {
+        const HMENU menu = CreatePopupMenu();
+        const HMENU sub = CreatePopupMenu();
+        for (int i = 0; i < c.items; ++i) AppendMenuA(sub, MF_STRING, 10 + i, "&Item");
+        ASSERT_TRUE(AppendMenuA(menu, MF_POPUP | c.flags, sub.value, "&Sub"));
+        EXPECT_EQ(GetMenuState(menu, 0, MF_BYPOSITION), c.state) << c.items;
+        DestroyMenu(menu);
+    }
+}
+
 TEST(Menus, ManyMenusFontsAndWindowsLeaveNothingBehind) {
     const std::size_t gdi = detail::GdiObjectCount();
     const std::size_t menus = detail::MenuCount();
