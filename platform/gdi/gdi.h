@@ -104,8 +104,9 @@ BOOL TextOutA(HDC dc, int x, int y, const char* text, int count);
 // underlines the next character ("&&" is one '&') unless DT_NOPREFIX, and
 // is hidden but not drawn with DT_HIDEPREFIX; clipped to RECT unless
 // DT_NOCLIP; DT_CALCRECT only measures (RECT's right and bottom become the
-// text's). COUNT -1: up to the terminating zero. The text's height, 0 on
-// failure.
+// text's). COUNT -1: up to the terminating zero. The text's height; for
+// single-line text with DT_VCENTER or DT_BOTTOM, the distance from RECT's
+// top to the text's bottom. 0 on failure.
 int DrawTextA(HDC dc, const char* text, int count, RECT* rect, UINT format);
 // Fills RECT (right and bottom excluded) with the brush's colour; a hollow
 // brush draws nothing.

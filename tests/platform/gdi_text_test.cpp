@@ -258,9 +258,7 @@ TEST(GdiText, DrawTextAlignsInItsRectangle) {
         p::SetTextColor(canvas.dc, 0);
         p::RECT rect{20, 0, 180, 40};
         const p::SIZE size = Extent(canvas.dc, "Sway");
-        EXPECT_EQ(
-            p::DrawTextA(canvas.dc, "Sway", -1, &rect, c.format | p::DT_SINGLELINE | p::DT_VCENTER),
-            size.cy);
+        p::DrawTextA(canvas.dc, "Sway", -1, &rect, c.format | p::DT_SINGLELINE | p::DT_VCENTER);
         const p::RECT ink = canvas.Ink();
         ASSERT_LT(ink.left, ink.right) << c.name;
         int expectedLeft = 20;
@@ -274,6 +272,37 @@ TEST(GdiText, DrawTextAlignsInItsRectangle) {
         EXPECT_GE(ink.top, cellTop) << c.name;
         EXPECT_LE(ink.bottom, cellTop + size.cy) << c.name;
     }
+}
+
+// DrawTextA answers the text's height, or, for single-line text centred or
+// put at the bottom, how far below the rectangle's top the text ends.
+TEST(GdiText, DrawTextAnswersWhereTheTextEnds) {
+    const p::HFONT font =
+        p::CreateFontA(-16, 0, 0, 0, p::FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "DejaVu Sans");
+    Canvas canvas(200, 140, font);
+    const int cell = Extent(canvas.dc, "Sway").cy;
+    ASSERT_EQ(cell, 19);
+    struct Case {
+        const char* text;
+        p::UINT format;
+        p::LONG top;
+        int answer;
+    };
+    for (const Case c : {
+             Case{"Sway", p::DT_SINGLELINE | p::DT_VCENTER, 0, 59},
+             Case{"Sway", p::DT_SINGLELINE | p::DT_VCENTER, 10, 59},
+             Case{"Sway", p::DT_SINGLELINE | p::DT_BOTTOM, 0, 100},
+             Case{"Sway", p::DT_SINGLELINE, 0, 19},
+             // Centring and the bottom belong to single lines only.
+             Case{"Sway", p::DT_VCENTER, 0, 19},
+             Case{"Sway\nSway", p::DT_BOTTOM, 0, 38},
+             Case{"Sway", p::DT_SINGLELINE | p::DT_VCENTER | p::DT_CALCRECT, 0, 19},
+         }) {
+        p::RECT rect{0, c.top, 200, c.top + 100};
+        EXPECT_EQ(p::DrawTextA(canvas.dc, c.text, -1, &rect, c.format), c.answer)
+            << c.format << " from " << c.top;
+    }
+    p::DeleteObject(p::AsObject(font));
 }
 
 TEST(GdiText, DrawTextClipsToItsRectangleUnlessAsked) {
