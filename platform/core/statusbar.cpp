@@ -1,8 +1,9 @@
 // The status bar of the common controls: a child window along the bottom of
 // its parent's client area, as high as its font needs, that keeps its parts
-// and their texts and paints them (text in the default GUI font, a
-// separator after every part but one running to the end) into its surface,
-// which the GL part composites over the picture like any child window.
+// and their texts and paints them (text in the default GUI font, left,
+// centred after a tab, right-aligned after two; a separator after every
+// part but one running to the end) into its surface, which the GL part
+// composites over the picture like any child window.
 #include <algorithm>
 #include <cstring>
 #include <map>
@@ -55,6 +56,37 @@ RECT PartRect(const StatusBar& bar, std::size_t i, const RECT& client) {
     return RECT{left, client.top, std::max<LONG>(left, edge(i)), client.bottom};
 }
 
+// A part's text in its three places: up to the first tab at the left,
+// after it centred, after a second tab at the right. Tabs beyond the
+// second place nothing further and are not drawn.
+struct PlacedText {
+    std::string left;
+    std::string centre;
+    std::string right;
+};
+
+PlacedText PlaceAtTabs(const std::string& text) {
+    PlacedText placed;
+    std::string* place[] = {&placed.left, &placed.centre, &placed.right};
+    std::size_t at = 0;
+    for (char c : text) {
+        if (c == '\t') {
+            at = std::min<std::size_t>(at + 1, 2);
+        } else {
+            place[at]->push_back(c);
+        }
+    }
+    return placed;
+}
+
+void PaintText(HDC dc, const std::string& text, RECT part) {
+    const PlacedText placed = PlaceAtTabs(text);
+    constexpr UINT kLine = DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
+    DrawTextA(dc, placed.left.c_str(), -1, &part, DT_LEFT | kLine);
+    DrawTextA(dc, placed.centre.c_str(), -1, &part, DT_CENTER | kLine);
+    DrawTextA(dc, placed.right.c_str(), -1, &part, DT_RIGHT | kLine);
+}
+
 void Paint(HWND window, const StatusBar& bar) {
     PAINTSTRUCT ps;
     const HDC dc = BeginPaint(window, &ps);
@@ -76,9 +108,9 @@ void Paint(HWND window, const StatusBar& bar) {
             part.right -= 2;
         }
         part.left += kTextIndent;
+        part.right -= kTextIndent;
         part.top += 1;
-        DrawTextA(dc, bar.texts[i].c_str(), -1, &part,
-                  DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        PaintText(dc, bar.texts[i], part);
     }
     EndPaint(window, &ps);
 }
