@@ -126,6 +126,11 @@ constexpr LPARAM MAKELPARAM(int lo, int hi) {
     return static_cast<LPARAM>(static_cast<std::int32_t>(
         (static_cast<std::uint32_t>(lo) & 0xFFFFu) | (static_cast<std::uint32_t>(hi) << 16)));
 }
+// Two words as a WPARAM: the 32-bit value, not sign-extended (WPARAM is
+// unsigned on the original platform).
+constexpr WPARAM MAKEWPARAM(UINT lo, UINT hi) {
+    return static_cast<WPARAM>((lo & 0xFFFFu) | ((hi & 0xFFFFu) << 16));
+}
 constexpr int GET_X_LPARAM(LPARAM lp) {
     return static_cast<std::int16_t>(lp & 0xFFFF);
 }

@@ -189,6 +189,8 @@ inline constexpr UINT MF_BYPOSITION = 0x0400;
 inline constexpr UINT MF_SEPARATOR = 0x0800;
 inline constexpr UINT MF_DEFAULT = 0x1000;
 inline constexpr UINT MF_RIGHTJUSTIFY = 0x4000;
+// WM_MENUSELECT: the item was highlighted with the mouse.
+inline constexpr UINT MF_MOUSESELECT = 0x8000;
 
 // TrackPopupMenu
 inline constexpr UINT TPM_LEFTBUTTON = 0x0000;

@@ -134,7 +134,12 @@ HWND CreateStatusWindowA(LONG style, const char* text, HWND parent, UINT id);
 // mnemonics) or Alt with a mnemonic opens its menus. Pop-up menus are
 // windows of their own above every child of the owner's top-level window.
 // Choosing an item posts WM_COMMAND with its identifier to the owner;
-// WM_INITMENUPOPUP is sent before a pop-up opens.
+// WM_INITMENUPOPUP is sent before a pop-up opens. While a menu is open the
+// owner gets WM_MENUSELECT each time the highlight moves to another item:
+// the item's identifier (its position, for an item with a sub-menu) in the
+// low word of wParam, its MF_ flags with MF_HILITE (and MF_MOUSESELECT when
+// the mouse moved it) in the high word, the menu holding it in lParam; and
+// once more with 0xFFFF in the high word and no menu when the menus close.
 
 HMENU CreateMenu();
 HMENU CreatePopupMenu();
@@ -177,7 +182,7 @@ BOOL DrawMenuBar(HWND window);
 // outside it), handling the messages that arrive meanwhile and keeping the
 // owner's picture on screen. With TPM_RETURNCMD the chosen identifier is
 // returned (0: none) and no WM_COMMAND is posted; otherwise TRUE when an
-// item was chosen.
+// item was chosen. TPM_NONOTIFY: no WM_INITMENUPOPUP and no WM_MENUSELECT.
 BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner,
                     const RECT* rect);
 

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/core/input.h"
@@ -333,6 +335,85 @@ TEST(PopupMenu, KeysAndMouseChooseCommands) {
     }
 }
 
+// What WM_MENUSELECT said: the item (identifier, or position for a
+// sub-menu), the flags and the menu, in order.
+struct Selected {
+    UINT item;
+    UINT flags;
+    HMENU menu;
+    friend bool operator==(const Selected&, const Selected&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const Selected& s) {
+        return out << "(" << s.item << ", 0x" << std::hex << s.flags << std::dec << ", menu "
+                   << s.menu.value << ")";
+    }
+};
+
+std::vector<Selected> SelectionsLogged() {
+    std::vector<Selected> out;
+    for (const auto& l : Log()) {
+        if (l.message != WM_MENUSELECT) continue;
+        const auto w = static_cast<std::uint32_t>(l.wParam);
+        out.push_back({LOWORD(w), HIWORD(w), HMENU(static_cast<std::uint32_t>(l.lParam))});
+    }
+    return out;
+}
+
+// The owner hears of every item the highlight moves to, by keys or mouse,
+// and of the menu closing; the closing word comes before WM_EXITMENULOOP.
+TEST(PopupMenu, TheOwnerHearsWhichItemIsHighlighted) {
+    MenuWindow gl;
+    const HMENU menu = TestPopup();
+    const HMENU sub = GetSubMenu(menu, 4);
+    POINT at{40, 60};
+    ClientToScreen(gl.window, &at);
+    const auto key = [&gl](WPARAM vk) { return [&gl, vk] { Key(gl.window, vk); }; };
+    const Selected closed{0, 0xFFFF, HMENU()};
+    struct Case {
+        const char* name;
+        std::vector<std::function<void()>> steps;
+        UINT flags;  // TrackPopupMenu's
+        std::vector<Selected> expected;
+    };
+    const std::vector<Case> cases = {
+        {"keys down the menu, into the sub-menu and back",
+         {key(VK_DOWN), key(VK_DOWN), key(VK_DOWN), key(VK_DOWN), key(VK_RIGHT), key(VK_LEFT),
+          key(VK_ESCAPE)},
+         TPM_RETURNCMD,
+         {{11, MF_HILITE, menu},
+          {12, MF_HILITE | MF_GRAYED, menu},
+          {13, MF_HILITE | MF_CHECKED, menu},
+          {4, MF_HILITE | MF_POPUP, menu},
+          {21, MF_HILITE, sub},
+          {4, MF_HILITE | MF_POPUP, menu},
+          closed}},
+        {"the mouse over the first item",
+         {[&gl, at] {
+              const POINT p = ItemPoint(gl.window, at, 0);
+              input::MouseMoved(gl.window, p.x, p.y);
+          },
+          key(VK_ESCAPE)},
+         TPM_RETURNCMD,
+         {{11, MF_HILITE | MF_MOUSESELECT, menu}, closed}},
+        {"no notifications", {key(VK_DOWN), key(VK_ESCAPE)}, TPM_RETURNCMD | TPM_NONOTIFY, {}},
+    };
+    for (const Case& c : cases) {
+        Script script;
+        script.steps.assign(c.steps.begin(), c.steps.end());
+        RunScript(gl.window, script);
+        Log().clear();
+        TrackPopupMenu(menu, c.flags, at.x, at.y, 0, gl.window, nullptr);
+        EXPECT_EQ(SelectionsLogged(), c.expected) << c.name;
+        const auto order = ziru::test::LoggedOf({WM_MENUSELECT, WM_EXITMENULOOP});
+        if (!c.expected.empty()) {
+            ASSERT_GE(order.size(), 2u) << c.name;
+            EXPECT_EQ(order[order.size() - 2].second, static_cast<UINT>(WM_MENUSELECT)) << c.name;
+            EXPECT_EQ(order.back().second, static_cast<UINT>(WM_EXITMENULOOP)) << c.name;
+        }
+        gl.Pump();
+    }
+    DestroyMenu(menu);
+}
+
 // A second menu loop while one runs is refused: the pop-up asked for from
 // WM_INITMENUPOPUP (inside the first) returns FALSE at once.
 LRESULT NestingProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
@@ -423,6 +504,57 @@ TEST(MenuBar, KeysAndMouseReachTheCommands) {
         c.start(gl.window);
         EXPECT_EQ(ziru::test::Commands(), c.expected) << c.name;
         EXPECT_TRUE(script.steps.empty()) << c.name;
+    }
+}
+
+// On the bar the owner hears of each bar item highlighted (by position,
+// with MF_POPUP for one that opens a menu), then of the items of its
+// menus, and of the bar's menus closing.
+TEST(MenuBar, TheOwnerHearsWhichItemIsHighlighted) {
+    const auto key = [](WPARAM vk) { return [vk](HWND top) { Key(top, vk); }; };
+    const auto press = [](int x, int y) {
+        return [x, y](HWND top) {
+            input::MouseMoved(top, x, y);
+            input::MouseButton(top, input::Button::Left, true, x, y);
+            input::MouseButton(top, input::Button::Left, false, x, y);
+        };
+    };
+    struct Case {
+        const char* name;
+        std::function<void(HWND)> start;
+        std::vector<std::function<void(HWND)>> steps;
+        // (item, flags, index of the menu: 0 the bar, 1 File, 2 View)
+        std::vector<std::tuple<UINT, UINT, int>> expected;
+    };
+    const UINT bar = MF_HILITE | MF_POPUP;
+    const std::vector<Case> cases = {
+        {"f10, right, down, escape twice",
+         key(VK_F10),
+         {key(VK_RIGHT), key(VK_DOWN), key(VK_ESCAPE), key(VK_ESCAPE)},
+         {{0, bar, 0}, {1, bar, 0}, {41, MF_HILITE, 2}, {1, bar, 0}}},
+        {"a click on File",
+         press(10, 8),
+         {key(VK_ESCAPE), key(VK_ESCAPE)},
+         {{0, bar | MF_MOUSESELECT, 0}}},
+    };
+    for (const Case& c : cases) {
+        MenuWindow gl;
+        const HMENU menus[] = {ziru::test::AddTestBar(gl.window)};
+        const HMENU file = GetSubMenu(menus[0], 0);
+        const HMENU view = GetSubMenu(menus[0], 1);
+        gl.Pump();
+        Script script;
+        for (const auto& step : c.steps) script.steps.push_back([&gl, step] { step(gl.window); });
+        RunScript(gl.window, script);
+        Log().clear();
+        c.start(gl.window);
+        ziru::test::Commands();
+        std::vector<Selected> expected;
+        for (const auto& [item, flags, which] : c.expected) {
+            expected.push_back({item, flags, which == 0 ? menus[0] : which == 1 ? file : view});
+        }
+        expected.push_back({0, 0xFFFF, HMENU()});
+        EXPECT_EQ(SelectionsLogged(), expected) << c.name;
     }
 }
 
