@@ -40,7 +40,6 @@ run_on_virtual_display() {
     (cd assets && exec ../build/app/flames) &
     local pid=$! box="" i
     for i in $(seq 100); do
-        # The box's name is a UTF8_STRING property: only xwininfo lists it.
         box=$(xwininfo -root -tree | awk '/"Video!"/ {print $1; exit}')
         [ -n "$box" ] && break
         sleep 0.1
@@ -50,7 +49,9 @@ run_on_virtual_display() {
         echo "run-demo.sh: the demo's question box did not appear" >&2
         exit 1
     fi
-    xdotool key --window "$box" Escape 2>/dev/null
+    # Pressed as a keyboard would: the box acts on the press, the release
+    # goes to whichever window has the focus then.
+    xdotool windowfocus --sync "$box" key Escape 2>/dev/null
     sleep "$XVFB_SECONDS"
     import -window root "$XVFB_SHOT"
     xdotool key Escape 2>/dev/null

@@ -11,10 +11,12 @@ ziru_install_deps() {
         # faces that lack a few Windows-1252 glyphs, for the font fallback test
         fonts-dejavu-extra
         libgtest-dev libgmock-dev clang-format
-        xvfb xfonts-base xdotool x11-utils openbox libx11-dev
+        xvfb xfonts-base xdotool x11-utils libx11-dev libxtst-dev
+        # the window managers the desktop tests run under
+        openbox twm i3-wm
         # the screen-size tests' RandR helper; the file benchmark's time(1)
         libxrandr-dev time
-        # run-demo.sh --xvfb (its screenshot) and cpack -G DEB
+        # screenshots (run-demo.sh --xvfb, the desktop tests) and cpack -G DEB
         imagemagick dpkg-dev file
     )
     local missing=()

@@ -1,7 +1,8 @@
 // The main window's procedure and the message pump: the lifetime flag, the
 // key table, mouse drags and free-mouse mode turned into the rotation and
-// zoom accumulators, the screen's new size in full screen, and one message
-// handled per frame.
+// zoom accumulators, the screen's new size in full screen, the size a
+// tiling window manager gives the window, and one message handled per
+// frame.
 #include "window/window.h"
 
 namespace ziru::window {
@@ -91,6 +92,41 @@ void MouseMove(LPARAM LPARAM_) {
     if (MOUSEFREE && GetForegroundWindow() == HWINDOW) FreeMouse();
 }
 
+// The outer size the window was created with (WIDTH x HEIGHT then).
+platform::SIZE& CreatedSize() {
+    static platform::SIZE size;
+    return size;
+}
+
+void RecordCreatedSize(HWND WINDOW) {
+    RECT r;
+    if (GetWindowRect(WINDOW, &r))
+        CreatedSize() = platform::SIZE{r.right - r.left, r.bottom - r.top};
+}
+
+// A window manager that decides the size itself (a tiling manager's tile)
+// leaves the window another outer size than the one it was created with:
+// WIDTH and HEIGHT then become the client area's, so the next projection
+// fills the tile, centred and uncut. Where the manager keeps the size asked
+// for (a frame that changes only moves the client area inside it), they
+// stay the outer size as created. An empty client area changes nothing:
+// the projection divides by both.
+void FollowTheManagersSize(HWND WINDOW, LPARAM LPARAM_) {
+    RECT r;
+    if (!GetWindowRect(WINDOW, &r)) return;
+    const platform::SIZE created = CreatedSize();
+    if (r.right - r.left == created.cx && r.bottom - r.top == created.cy) {
+        WIDTH = created.cx;
+        HEIGHT = created.cy;
+        return;
+    }
+    const std::int32_t width = LOWORD(static_cast<std::uint32_t>(LPARAM_));
+    const std::int32_t height = HIWORD(static_cast<std::uint32_t>(LPARAM_));
+    if (width == 0 || height == 0) return;
+    WIDTH = width;
+    HEIGHT = height;
+}
+
 // The procedure's default path: a message whose WPARAM is 0 (for mouse
 // messages: no button, Shift or Ctrl held) first lets the status bar paint
 // what it has pending, then the platform's default procedure answers.
@@ -107,6 +143,7 @@ LRESULT GLWNDPROC(HWND WINDOW, UINT AMESSAGE, WPARAM WPARAM_, LPARAM LPARAM_) {
     switch (AMESSAGE) {
         case WM_CREATE:
             ACTIVE = true;
+            RecordCreatedSize(WINDOW);
             return 0;
         case WM_DESTROY:
             ACTIVE = false;
@@ -171,6 +208,9 @@ LRESULT GLWNDPROC(HWND WINDOW, UINT AMESSAGE, WPARAM WPARAM_, LPARAM LPARAM_) {
             ReleaseCapture();
             RIGHTMOUSEDOWN = false;
             RIGHTMOUSEDOWN2 = false;
+            break;
+        case WM_SIZE:
+            if (!FULLSCREEN) FollowTheManagersSize(WINDOW, LPARAM_);
             break;
         case WM_DISPLAYCHANGE:
             // In full screen WIDTH and HEIGHT are the screen's size, and the

@@ -54,7 +54,9 @@ extern HWND HWINDOW;
 extern HDC DCWINDOW;
 extern HGLRC RCWINDOW;
 // The outer size as created; the screen size in full screen, following the
-// screen when its size changes (WM_DISPLAYCHANGE).
+// screen when its size changes (WM_DISPLAYCHANGE); the client area's size
+// while a window manager gives the window another size than it asked for
+// (a tiling manager's tile, WM_SIZE).
 extern std::int32_t WIDTH;
 extern std::int32_t HEIGHT;
 extern std::int32_t BITS;

@@ -24,6 +24,7 @@ bool NoVideo() {
 constexpr backend::Backend kNoBackend{
     .ensureVideo = NoVideo,
     .videoStarted = [] { return false; },
+    .showsWindows = [] { return false; },
     .screenSize = [](int*, int*) { return false; },
     .createNativeWindow = [](const backend::WindowSpec&) -> backend::NativeWindow* {
         return nullptr;
@@ -36,6 +37,8 @@ constexpr backend::Backend kNoBackend{
     .setNativeIcon = [](backend::NativeWindow*, const std::uint32_t*, int, int) {},
     .readPresented = [](backend::NativeWindow*, int, int,
                         std::vector<std::uint32_t>*) { return false; },
+    .presentPixels = [](backend::NativeWindow*, const std::uint8_t*, int, int,
+                        int) { return false; },
     .pumpEvents = [] {},
     .waitEvents = [](int) {},
     .captureMouse = [](bool) {},
@@ -54,11 +57,6 @@ constexpr backend::Backend kNoBackend{
     .swapWindow = [](backend::NativeWindow*) { return false; },
     .parkContexts = [](backend::NativeWindow*, const backend::GlAttributes&) {},
     .releaseParking = [] {},
-    .showMessageBox =
-        [](HWND, const std::string&, const std::string&, UINT) {
-            NoVideo();
-            return 0;
-        },
     .liveNativeObjects = [] { return std::size_t{0}; },
 };
 

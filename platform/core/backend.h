@@ -47,6 +47,11 @@ struct WindowSpec {
     // one runs (above panels and docks), the display mode unchanged.
     bool fullscreen = false;
     const GlAttributes* gl = nullptr;  // an OpenGL window with these attributes
+    // A dialog kept above other windows and above TRANSIENTFOR (a message
+    // box): the window manager floats it, gives it no taskbar entry and
+    // keeps it over its owner.
+    bool dialog = false;
+    NativeWindow* transientFor = nullptr;
 };
 
 // What a backend does for the core.
@@ -60,6 +65,9 @@ struct Backend {
     // made unless the offscreen driver is named explicitly.
     bool (*ensureVideo)();
     bool (*videoStarted)();
+    // Whether the windows made reach a screen a user sees (false offscreen:
+    // a message box there would wait for an answer nobody can give).
+    bool (*showsWindows)();
     bool (*screenSize)(int* width, int* height);
 
     // ===== Windows =========================================================
@@ -85,6 +93,12 @@ struct Backend {
     // where the display keeps no picture apart from the drawing buffer.
     bool (*readPresented)(NativeWindow* window, int width, int height,
                           std::vector<std::uint32_t>* pixels);
+    // Puts software-drawn pixels on a window made without GL: WIDTH x HEIGHT
+    // pixels of 32 bits (blue, green, red, unused), rows top-down, STRIDE
+    // bytes apart, from the window's top-left corner; the rest of the window
+    // keeps what it had. False where the window cannot show pixels.
+    bool (*presentPixels)(NativeWindow* window, const std::uint8_t* pixels, int width, int height,
+                          int stride);
 
     // ===== Input ===========================================================
 
@@ -125,13 +139,6 @@ struct Backend {
     void (*parkContexts)(NativeWindow* window, const GlAttributes& attributes);
     // After the last context is deleted: the hidden window goes too.
     void (*releaseParking)();
-
-    // ===== Message boxes ===================================================
-
-    // Shows a modal message box (texts already UTF-8) and returns IDOK,
-    // IDYES, IDNO, ..., or 0 when no box could be shown.
-    int (*showMessageBox)(HWND owner, const std::string& text, const std::string& caption,
-                          UINT type);
 
     // ===== Bookkeeping =====================================================
 

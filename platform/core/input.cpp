@@ -282,6 +282,14 @@ void Exposed(HWND top) {
     InvalidateRect(top, nullptr, FALSE);
 }
 
+void FrameChanged(HWND top) {
+    detail::FrameChanged(top);
+}
+
+void NativeAreaChanged(HWND top, const RECT& area) {
+    detail::NativeAreaChanged(top, area);
+}
+
 HWND DefaultTarget() {
     if (State().focus && IsWindow(State().focus)) return State().focus;
     HWND first;

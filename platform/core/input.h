@@ -27,6 +27,14 @@ void QuitRequested();
 void FocusChanged(HWND top, bool gained);
 // TOP's contents were lost and must be painted again.
 void Exposed(HWND top);
+// The window manager may have changed TOP's frame (published its extents,
+// reparented or moved the window).
+void FrameChanged(HWND top);
+// The window manager put TOP's native window at AREA (screen coordinates)
+// instead of where the core asked (a tiling manager's tile): the window's
+// outer rectangle becomes what AREA and the frame make, and it hears its
+// new client size (WM_SIZE).
+void NativeAreaChanged(HWND top, const RECT& area);
 // The screen now measures WIDTH x HEIGHT at BITSPERPIXEL (a RandR change,
 // a monitor replaced). Every top-level window that covered the old screen
 // is made to cover the new one (WM_SIZE), then each top-level window is

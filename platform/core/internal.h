@@ -71,6 +71,22 @@ bool ScreenSize(int* width, int* height);
 // following, and tells its procedure the new client size (WM_SIZE) when
 // it changed.
 void ResizeTopLevel(Window& window, const RECT& rect);
+// WINDOW's client area was BEFORE (screen coordinates) until its outer
+// rectangle or its frame changed: the menu bar follows the new width and,
+// where the size changed, the procedure hears of it (WM_SIZE, as on the
+// original platform) and the status bars keep to the bottom edge.
+void ClientAreaChanged(Window& window, const RECT& before);
+// The window manager reports that TOP's frame may have changed: the frame
+// is read again and the window put back where the program asked.
+void FrameChanged(HWND top);
+// The window manager gave TOP's native window the area NATIVE (screen
+// coordinates) instead of the one asked for (a tiling manager's tile):
+// the outer rectangle becomes what that area and the frame make, and the
+// native window is left where the manager put it.
+void NativeAreaChanged(HWND top, const RECT& native);
+// Keeps PARENT's status bars along the bottom of its client area after it
+// changed size.
+void KeepStatusBarsAtBottom(HWND parent);
 
 // ===== Child-window surfaces (surfaces.cpp) ================================
 
@@ -80,6 +96,12 @@ void InstallWindowSurfaces();
 void ForgetSurface(HWND window);
 // Tells the presenter that a surface of WINDOW's top-level window changed.
 void SurfacesChanged(HWND window);
+// A paint context of WINDOW was released: a child's surface may be shown
+// (by the presenter), a software window's client area is shown (below).
+void PaintingEnded(HWND window);
+// Shows TOP's client area drawn in software in its native window, when it
+// changed since it was last shown there (GL windows show their own).
+void PresentSoftwareClient(HWND top);
 // TOP's non-client surface takes PIXELS (WIDTH x HEIGHT, 32 bits a pixel,
 // rows top-down).
 void SetNonClientPixels(HWND top, std::vector<std::uint8_t> pixels, int width, int height);

@@ -5,10 +5,12 @@
 
 namespace ziru::platform {
 
-// Shows a modal box and returns the button pressed (IDOK, IDYES, IDNO, ...).
-// Texts are Windows-1252 and shown as UTF-8. Where no box can be shown (no
-// display), the caption and text go to standard error and the result is 0,
-// as a failing box returns on the original platform.
+// Shows a modal box, a window of the platform's own (its text and buttons
+// drawn with GDI, the button labels in the user's language), and returns
+// the button pressed (IDOK, IDYES, IDNO, ...). Texts are Windows-1252. Where
+// no box can be shown (no display, or the offscreen driver), the caption
+// and text go to standard error and the result is 0, as a failing box
+// returns on the original platform.
 int MessageBoxA(HWND owner, const char* text, const char* caption, UINT type);
 
 }  // namespace ziru::platform

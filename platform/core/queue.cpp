@@ -312,10 +312,8 @@ int ReleaseDC(HWND window, HDC dc) {
     detail::Window* w = detail::FindWindow(window);
     if (w != nullptr) std::erase(w->dcs, dc);
     detail::FreeDC(dc);
-    // What a child drew through the context is done: it may be shown.
-    if (w != nullptr && w->parent && detail::FindSurface(window) != nullptr) {
-        detail::SurfacesChanged(window);
-    }
+    // What was drawn through the context is done: it may be shown.
+    detail::PaintingEnded(window);
     return 1;
 }
 

@@ -134,6 +134,16 @@ LRESULT GetParts(const StatusBar& bar, WPARAM count, LPARAM edges) {
     return static_cast<LRESULT>(bar.edges.size());
 }
 
+// Along the bottom of the parent's client area, as wide as it, as the
+// control does when its parent forwards WM_SIZE.
+void KeepAtBottom(HWND window) {
+    RECT client;
+    if (!GetClientRect(GetParent(window), &client)) return;
+    const int height = StatusHeight();
+    MoveWindow(window, 0, std::max<int>(0, client.bottom - height), client.right,
+               std::min<int>(height, client.bottom), TRUE);
+}
+
 LRESULT StatusProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_DESTROY) {
         Bars().erase(window.value);
@@ -146,6 +156,9 @@ LRESULT StatusProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_PAINT:
             Paint(window, bar);
+            return 0;
+        case WM_SIZE:
+            KeepAtBottom(window);
             return 0;
         case SB_SETPARTS:
             return SetParts(window, bar, wParam, lParam);
@@ -194,9 +207,22 @@ void RegisterStatusClass() {
 
 }  // namespace
 
-void detail::ResetStatusBars() {
+namespace detail {
+
+void KeepStatusBarsAtBottom(HWND parent) {
+    Window* w = FindWindow(parent);
+    if (w == nullptr) return;
+    const std::vector<HWND> children = w->children;
+    for (HWND child : children) {
+        if (Bars().count(child.value) != 0) SendMessageA(child, WM_SIZE, 0, 0);
+    }
+}
+
+void ResetStatusBars() {
     Bars().clear();
 }
+
+}  // namespace detail
 
 HWND CreateStatusWindowA(LONG style, const char* text, HWND parent, UINT id) {
     RegisterStatusClass();

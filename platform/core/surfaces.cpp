@@ -5,7 +5,9 @@
 // non-client area the layer draws itself (the menu bar). Putting the
 // surfaces on screen is the presenter's work (GL composites them over the
 // picture at every swap); this file only keeps them and counts their
-// changes.
+// changes. A top-level window without a pixel format (a message box) has
+// no GL picture: its client area is painted in software too, on a surface
+// the backend shows in the native window when painting ends.
 #include <map>
 
 #include "platform/core/core.h"
@@ -21,10 +23,18 @@ namespace detail {
 namespace {
 
 // The surfaces keyed by window handle, empty while no child window has
-// painted or been shaped (which keeps the swap free of any work), and the
-// test's replacement of the shape test.
+// painted or been shaped (which keeps the swap free of any work); the
+// client areas of top-level windows drawn in software, with the generation
+// each native window last showed; and the test's replacement of the shape
+// test.
+struct SoftwareClient {
+    Surface surface;
+    std::uint64_t shown = 0;
+};
+
 struct SurfaceTable {
     std::map<std::uint32_t, Surface> surfaces;
+    std::map<std::uint32_t, SoftwareClient> softwareClients;
     HitTestHook shapeTest;
 };
 
@@ -37,14 +47,25 @@ std::map<std::uint32_t, Surface>& Surfaces() {
     return Table().surfaces;
 }
 
+// The surface GDI draws on for WINDOW's client area: a child's own, or a
+// top-level window's drawn in software; null for a GL window, whose client
+// area is GL's.
+Surface* ClientSurfaceFor(const Window& w) {
+    if (w.parent) return &Surfaces()[w.handle.value];
+    if (w.pixelFormat != 0) return nullptr;
+    return &Table().softwareClients[w.handle.value].surface;
+}
+
 bool ProvideSurface(HWND window, WindowSurface* surface) {
     const Window* w = FindWindow(window);
-    if (w == nullptr || !w->parent) return false;
+    if (w == nullptr) return false;
     const RECT client = ClientScreenRect(*w);
     const int width = client.right - client.left;
     const int height = client.bottom - client.top;
     if (width <= 0 || height <= 0) return false;
-    Surface& layer = Surfaces()[window.value];
+    Surface* found = ClientSurfaceFor(*w);
+    if (found == nullptr) return false;
+    Surface& layer = *found;
     if (layer.width != width || layer.height != height) {
         layer.pixels.assign(static_cast<std::size_t>(width) * height * 4, 0);
         layer.width = width;
@@ -74,6 +95,11 @@ bool AnySurface() {
     return !Surfaces().empty();
 }
 
+const Surface* FindSoftwareClient(HWND top) {
+    auto found = Table().softwareClients.find(top.value);
+    return found == Table().softwareClients.end() ? nullptr : &found->second.surface;
+}
+
 void ResetSurfaces() {
     for (auto& [window, surface] : Surfaces()) {
         if (surface.shape) ReleaseAdoptedRegion(surface.shape);
@@ -82,6 +108,7 @@ void ResetSurfaces() {
 }
 
 void ForgetSurface(HWND window) {
+    Table().softwareClients.erase(window.value);
     auto found = Surfaces().find(window.value);
     if (found == Surfaces().end()) return;
     if (found->second.shape) ReleaseAdoptedRegion(found->second.shape);
@@ -105,6 +132,28 @@ RECT SurfaceScreenRect(const Window& window) {
 
 void SurfacesChanged(HWND window) {
     if (const Window* top = TopLevelOf(window)) presenter::Get().surfacesChanged(top->handle);
+}
+
+void PaintingEnded(HWND window) {
+    const Window* w = FindWindow(window);
+    if (w == nullptr) return;
+    if (w->parent) {
+        if (FindSurface(window) != nullptr) SurfacesChanged(window);
+        return;
+    }
+    PresentSoftwareClient(window);
+}
+
+void PresentSoftwareClient(HWND top) {
+    const Window* w = FindWindow(top);
+    auto found = Table().softwareClients.find(top.value);
+    if (w == nullptr || w->pixelFormat != 0 || found == Table().softwareClients.end()) return;
+    SoftwareClient& client = found->second;
+    const Surface& s = client.surface;
+    if (w->native == nullptr || !w->nativeShown || client.shown == s.generation) return;
+    if (backend::Get().presentPixels(w->native, s.pixels.data(), s.width, s.height, s.width * 4)) {
+        client.shown = s.generation;
+    }
 }
 
 void SetHitTestHook(HitTestHook hook) {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/base/types.h"
 
@@ -23,6 +24,21 @@ struct MessageBoxCall {
 // answer is the box's result. An empty function restores the real boxes.
 using MessageBoxResponder = std::function<int(const MessageBoxCall&)>;
 void SetMessageBoxResponder(MessageBoxResponder responder);
+
+// With a loop hook set, MessageBoxA shows its own box window even on the
+// offscreen driver, and calls HOOK with the box at every turn of the box's
+// loop: there a test injects input (platform/core/input.h) and looks at the
+// box. An empty function restores the rule that no box shows offscreen.
+using MessageBoxLoopHook = std::function<void(HWND box)>;
+void SetMessageBoxLoopHook(MessageBoxLoopHook hook);
+bool MessageBoxLoopHookSet();
+// The labels of the box's buttons, left to right (Windows-1252, '&' before
+// the mnemonic), and the identifier of the focused one; empty and 0 for a
+// window that is no running box.
+std::vector<std::string> MessageBoxButtonLabels(HWND box);
+int MessageBoxFocusedButton(HWND box);
+// Button INDEX's rectangle in the box's client area (empty for none).
+RECT MessageBoxButtonRect(HWND box, int index);
 
 namespace detail {
 

@@ -182,6 +182,8 @@ backend::WindowSpec SpecOf(const Window& w) {
     spec.decorated = (w.style & WS_CAPTION) == WS_CAPTION;
     spec.visible = w.nativeShown;
     spec.fullscreen = CoversScreen(w);
+    spec.dialog = (w.exStyle & WS_EX_DLGMODALFRAME) != 0;
+    if (const Window* owner = FindWindow(w.owner)) spec.transientFor = owner->native;
     return spec;
 }
 
@@ -194,18 +196,18 @@ void PlaceNative(Window& w) {
 // Takes the window manager's frame of the native window, where there is
 // one, and moves the native window so that the outer rectangle stays what
 // the program asked for. Asked before mapping (the manager estimates it)
-// and once more after (the real one), so it is right before the first
-// frame is shown or corrected once.
+// and again whenever the manager reports a change, so it is right before
+// the first frame is shown or corrected as soon as the real one is known.
 void AdoptManagerFrame(Window& w) {
     RECT extents;
     if (w.native == nullptr || !backend::Get().frameExtents(w.native, &extents)) return;
     const RECT before = ClientScreenRect(w);
+    const bool changed = !w.managedFrame || !SameRect(w.managedExtents, extents);
     w.managedExtents = extents;
     w.managedFrame = true;
-    const RECT after = ClientScreenRect(w);
-    if (!SameRect(before, after) || !w.nativeShown) PlaceNative(w);
-    if (!SameRect(before, after)) UpdateMenuBar(w.handle);
-    if (w.nativeShown) InvalidateRect(w.handle, nullptr, FALSE);
+    if (changed || !w.nativeShown) PlaceNative(w);
+    ClientAreaChanged(w, before);
+    if (w.nativeShown && changed) InvalidateRect(w.handle, nullptr, FALSE);
 }
 
 void DestroyNative(Window& w) {
@@ -230,36 +232,74 @@ backend::NativeWindow* MakeNative(Window& w, const backend::GlAttributes* gl) {
 
 }  // namespace
 
+void ClientAreaChanged(Window& w, const RECT& before) {
+    const RECT after = ClientScreenRect(w);
+    if (SameRect(before, after)) return;
+    UpdateMenuBar(w.handle);
+    if (Width(after) == Width(before) && Height(after) == Height(before)) return;
+    SendMessageA(w.handle, WM_SIZE, SIZE_RESTORED, MAKELPARAM(Width(after), Height(after)));
+    KeepStatusBarsAtBottom(w.handle);
+}
+
 void ResizeTopLevel(Window& w, const RECT& rect) {
     const RECT before = ClientScreenRect(w);
     w.rect = rect;
     PlaceNative(w);
-    UpdateMenuBar(w.handle);
-    const RECT after = ClientScreenRect(w);
     InvalidateRect(w.handle, nullptr, TRUE);
-    const int width = after.right - after.left;
-    const int height = after.bottom - after.top;
-    if (width != before.right - before.left || height != before.bottom - before.top)
-        SendMessageA(w.handle, WM_SIZE, SIZE_RESTORED, MAKELPARAM(width, height));
+    ClientAreaChanged(w, before);
 }
 
-bool RecreateNativeForGl(Window& w, const backend::GlAttributes& attributes) {
+bool MakeNativeWindow(Window& w, const backend::GlAttributes* gl) {
     if (w.parent) return false;
-    backend::NativeWindow* native = MakeNative(w, &attributes);
+    backend::NativeWindow* native = MakeNative(w, gl);
     if (native == nullptr) return false;
     DestroyNative(w);
     w.native = native;
+    w.nativeForGl = gl != nullptr;
+    if (gl != nullptr) w.nativeGl = *gl;
     AdoptManagerFrame(w);
     return true;
 }
 
+bool RecreateNativeForGl(Window& w, const backend::GlAttributes& attributes) {
+    // Made for this very format already (when the format was chosen).
+    if (w.native != nullptr && w.nativeForGl && w.nativeGl == attributes) return true;
+    return MakeNativeWindow(w, &attributes);
+}
+
 void ShowDueNativeWindows() {
     ForEachTopLevel([](Window& w) {
-        if (!w.visible || w.nativeShown || w.native == nullptr) return;
+        if (!w.visible || w.nativeShown) return;
+        // A window shown before it got a pixel format is made for software
+        // pixels now.
+        if (w.native == nullptr && !MakeNativeWindow(w, nullptr)) return;
         w.nativeShown = true;
         backend::Get().showNativeWindow(w.native, true);
         AdoptManagerFrame(w);
+        // What was painted before the native window existed shows now.
+        SurfacesChanged(w.handle);
+        PresentSoftwareClient(w.handle);
     });
+}
+
+void FrameChanged(HWND top) {
+    if (Window* w = FindWindow(top); w != nullptr && !w->parent) AdoptManagerFrame(*w);
+}
+
+void NativeAreaChanged(HWND top, const RECT& native) {
+    Window* w = FindWindow(top);
+    if (w == nullptr || w->parent) return;
+    const RECT now = NativeScreenRect(*w);
+    if (SameRect(now, native)) return;
+    // The outer rectangle keeps its distances to the native area: the
+    // frame in use, and the menu bar inside.
+    const RECT before = ClientScreenRect(*w);
+    const RECT& outer = w->rect;
+    w->rect =
+        RECT{native.left - (now.left - outer.left), native.top - (now.top - outer.top),
+             native.right + (outer.right - now.right), native.bottom + (outer.bottom - now.bottom)};
+    InvalidateRect(w->handle, nullptr, TRUE);
+    ClientAreaChanged(*w, before);
 }
 
 void ForgetDCs(Window& window) {
@@ -318,6 +358,7 @@ HWND CreateWindowExA(DWORD exStyle, const char* className, const char* title, DW
     w.style = style;
     w.exStyle = exStyle;
     w.parent = child ? parent : HWND();
+    if (Window* owner = child ? nullptr : TopLevelOf(parent)) w.owner = owner->handle;
     w.id = child ? static_cast<int>(menu.value) : 0;
     w.title = title != nullptr ? title : "";
     const int left = OrDefault(x);
@@ -330,14 +371,8 @@ HWND CreateWindowExA(DWORD exStyle, const char* className, const char* title, DW
     Order().push_back(handle);
     if (Window* p = FindWindow(stored->parent)) p->children.push_back(handle);
 
-    if (!child) {
-        stored->native = MakeNative(*stored, nullptr);
-        if (stored->native == nullptr) {
-            DestroyWindow(handle);
-            return HWND();
-        }
-        AdoptManagerFrame(*stored);
-    }
+    // A top-level window's native window waits until it is shown or gets
+    // its pixel format, so that it is made once, with its final visual.
     // WM_CREATE answering -1 refuses the window.
     if (SendMessageA(handle, WM_CREATE, 0, 0) == -1) {
         DestroyWindow(handle);

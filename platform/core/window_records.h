@@ -24,6 +24,9 @@ struct Window {
     DWORD style = 0;
     DWORD exStyle = 0;
     HWND parent;
+    // The top-level window that owns a top-level one (a message box's
+    // owner): the new window stays above it.
+    HWND owner;
     int id = 0;
     std::string title;
     // Outer rectangle: screen coordinates for a top-level window, the
@@ -48,6 +51,9 @@ struct Window {
     bool managedFrame = false;
     RECT managedExtents;
     int pixelFormat = 0;
+    // The native window was made for GL with these attributes.
+    bool nativeForGl = false;
+    backend::GlAttributes nativeGl;
 };
 
 Window* FindWindow(HWND handle);
@@ -74,9 +80,13 @@ RECT NativeScreenRect(const Window& window);
 
 // Shows the native windows of shown top-level windows that wait for it.
 void ShowDueNativeWindows();
-// Gives the window a new native window made for GL with ATTRIBUTES,
-// keeping position, size, title and visibility. False when the backend
-// refuses.
+// Gives the top-level window its native window now: made for GL with the
+// attributes GL points to, or for software pixels (null), replacing any it
+// had and keeping position, size, title and visibility. False when the
+// backend refuses.
+bool MakeNativeWindow(Window& window, const backend::GlAttributes* gl);
+// The same for GL with ATTRIBUTES, unless the native window was made for
+// exactly those already.
 bool RecreateNativeForGl(Window& window, const backend::GlAttributes& attributes);
 
 // ===== Surfaces ============================================================
@@ -103,6 +113,9 @@ struct Surface {
 const Surface* FindSurface(HWND window);
 // False while no window has painted or been shaped.
 bool AnySurface();
+// The client area of a top-level window drawn in software (one without a
+// pixel format: a message box); null before it first painted.
+const Surface* FindSoftwareClient(HWND top);
 // Where WINDOW's surface lies on the screen: a child's client area; a
 // top-level window's non-client area the layer draws, its menu bar just
 // above the client area, as wide as it.

@@ -1,5 +1,6 @@
-// Rendering contexts on SDL: formats chosen by probing the ladder, the
-// native window remade for the chosen format, contexts in a handle table of
+// Rendering contexts on SDL: formats chosen by trying the ladder on the
+// window's own native window (or, for a window shown already, on probes and
+// then remaking it), contexts in a handle table of
 // their own so that a dead handle is refused, and the swap with its
 // compositing step.
 #include <GL/gl.h>
@@ -85,8 +86,20 @@ int AddFormat(const backend::GlAttributes& attributes) {
 }  // namespace
 
 int ChoosePixelFormat(HDC dc, const PIXELFORMATDESCRIPTOR* pfd) {
-    if (pfd == nullptr || WindowOf(dc) == nullptr) return 0;
-    for (const backend::GlAttributes& rung : detail::FormatLadder(*pfd)) {
+    detail::Window* w = WindowOf(dc);
+    if (pfd == nullptr || w == nullptr) return 0;
+    const auto ladder = detail::FormatLadder(*pfd);
+    // A top-level window not yet shown has no native window: it is made
+    // here with the first format the driver accepts, so the window the
+    // program draws in is made once, with its final visual, and no probe
+    // window is needed. SetPixelFormat with that format keeps it.
+    if (w->native == nullptr && !w->parent) {
+        for (const backend::GlAttributes& rung : ladder) {
+            if (detail::MakeNativeWindow(*w, &rung)) return AddFormat(rung);
+        }
+        return 0;
+    }
+    for (const backend::GlAttributes& rung : ladder) {
         if (backend::Get().probeGlAttributes(rung)) return AddFormat(rung);
     }
     return 0;

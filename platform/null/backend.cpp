@@ -1,7 +1,8 @@
 // The null backend's table: every native window and cursor is a record in
 // memory, counted, positioned and shown as asked; focus moves to a window
 // when it is shown and the core hears of it at the next pump, as from a
-// real desktop without a window manager. No video driver, no GL, no boxes.
+// real desktop without a window manager. No video driver and no GL; a
+// message box shows only to a test that answers it.
 #include "platform/null/null.h"
 
 #include <algorithm>
@@ -117,15 +118,19 @@ void DestroyNativeCursor(backend::NativeCursor* native) {
     std::erase_if(State().cursors, [&](const auto& c) { return c.get() == cursor; });
 }
 
-// Without a display the box cannot be shown: the core then writes its text
-// to standard error and answers 0.
-int ShowMessageBox(HWND, const std::string&, const std::string&, UINT) {
-    return 0;
+// A window drawn in software (a message box) keeps the picture its
+// surfaces make, composed as every other picture here.
+bool PresentPixels(backend::NativeWindow* native, const std::uint8_t*, int, int, int) {
+    PresentNow(AsWindow(native)->owner);
+    return true;
 }
 
 const backend::Backend kNullBackend{
     .ensureVideo = [] { return true; },
     .videoStarted = [] { return true; },
+    // Nobody sees these windows: a message box is not shown (it answers 0)
+    // unless a test answers it through the box's loop hook.
+    .showsWindows = [] { return false; },
     .screenSize =
         [](int* width, int* height) {
             *width = kScreenWidth;
@@ -142,6 +147,7 @@ const backend::Backend kNullBackend{
     .frameExtents = [](backend::NativeWindow*, RECT*) { return false; },
     .setNativeIcon = [](backend::NativeWindow*, const std::uint32_t*, int, int) {},
     .readPresented = ReadPresented,
+    .presentPixels = PresentPixels,
     .pumpEvents = PumpEvents,
     .waitEvents = [](int) {},
     .captureMouse = [](bool) {},
@@ -159,7 +165,6 @@ const backend::Backend kNullBackend{
     .swapWindow = [](backend::NativeWindow*) { return false; },
     .parkContexts = [](backend::NativeWindow*, const backend::GlAttributes&) {},
     .releaseParking = [] {},
-    .showMessageBox = ShowMessageBox,
     .liveNativeObjects = [] { return State().windows.size() + State().cursors.size(); },
 };
 

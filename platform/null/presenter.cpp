@@ -1,9 +1,10 @@
 // The null backend's presenter: it composes a top-level window's picture in
 // software, as the GL compositor does over a GL picture: on black (there is
-// no GL picture to keep here, under a menu or not), the window's own
-// non-client surface, then its shown children's surfaces, cut to their
-// shapes. The picture becomes the native window's "presented" one whenever
-// a surface changes or a menu loop refreshes.
+// no GL picture to keep here, under a menu or not) or on the client area a
+// window without GL painted itself, the window's own non-client surface,
+// then its shown children's surfaces, cut to their shapes. The picture
+// becomes the native window's "presented" one whenever a surface changes,
+// a menu loop refreshes or a window drawn in software ends its painting.
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -46,8 +47,13 @@ void DrawSurface(Canvas& canvas, const detail::Surface& surface, const RECT& at,
     }
 }
 
-// WINDOW's own surface, then its shown children's in creation order.
+// WINDOW's own surface, then its shown children's in creation order; under
+// them all, the client area of a top-level window drawn in software.
 void DrawWindow(Canvas& canvas, const detail::Window& window) {
+    const detail::Surface* client = detail::FindSoftwareClient(window.handle);
+    if (client != nullptr && client->painted) {
+        DrawSurface(canvas, *client, detail::ClientScreenRect(window), RECT{});
+    }
     const detail::Surface* surface = detail::FindSurface(window.handle);
     if (surface != nullptr && surface->painted) {
         const RECT frame = window.parent ? detail::FrameOf(window.style) : RECT{};

@@ -11,16 +11,33 @@ namespace ziru::platform::sdl {
 namespace {
 
 SDL_Window*& Parking() {
-    static SDL_Window* parking = nullptr;
-    return parking;
+    return State().parking;
 }
 
 SDL_Window* CreateHiddenGlWindow(const GlAttributes& attributes);
 
 }  // namespace
 
+// SDL loads the GL driver with each GL window and unloads it with the last
+// one, also when a window fails for its attributes: held once, the driver
+// starts once however many formats are tried.
+void HoldGlDriver() {
+    BackendState& state = State();
+    if (state.glDriverTried) return;
+    state.glDriverTried = true;
+    state.glDriverHeld = SDL_GL_LoadLibrary(nullptr) == 0;
+}
+
+void ReleaseGlDriver() {
+    BackendState& state = State();
+    if (state.glDriverHeld) SDL_GL_UnloadLibrary();
+    state.glDriverTried = false;
+    state.glDriverHeld = false;
+}
+
 // Every attribute is set each time: SDL keeps them between windows.
 void ApplyGlAttributes(const GlAttributes& gl) {
+    HoldGlDriver();
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, gl.doubleBuffer || gl.defaults ? 1 : 0);
@@ -64,7 +81,7 @@ NativeContext CreateGlContext(NativeWindow* window) {
     SDL_GLContext previous = SDL_GL_GetCurrentContext();
     SDL_GLContext context = SDL_GL_CreateContext(sdl);
     SDL_GL_MakeCurrent(previousWindow, previous);
-    if (context != nullptr) ++LiveObjects();
+    if (context != nullptr) ++State().live;
     return context;
 }
 
@@ -78,7 +95,7 @@ bool MakeCurrent(NativeWindow* window, NativeContext context) {
 void DeleteGlContext(NativeContext context) {
     if (context == nullptr) return;
     SDL_GL_DeleteContext(context);
-    --LiveObjects();
+    --State().live;
 }
 
 bool SwapWindow(NativeWindow* window) {
@@ -95,7 +112,7 @@ bool SwapWindow(NativeWindow* window) {
 void ParkContexts(NativeWindow* window, const GlAttributes& attributes) {
     if (Parking() == nullptr) {
         Parking() = CreateHiddenGlWindow(attributes);
-        if (Parking() != nullptr) ++LiveObjects();
+        if (Parking() != nullptr) ++State().live;
     }
     SDL_Window* sdl = SdlWindow(window);
     if (sdl == nullptr || SDL_GL_GetCurrentWindow() != sdl) return;
@@ -110,7 +127,7 @@ void ReleaseParking() {
     if (SDL_GL_GetCurrentWindow() == Parking()) SDL_GL_MakeCurrent(nullptr, nullptr);
     SDL_DestroyWindow(Parking());
     Parking() = nullptr;
-    --LiveObjects();
+    --State().live;
 }
 
 void AddGl(backend::Backend& table) {

@@ -1,4 +1,4 @@
-// The SDL2 backend: windows, input, cursors, message boxes and OpenGL
+// The SDL2 backend: windows, input, cursors, software pixels and OpenGL
 // contexts through SDL, on a display or (SDL_VIDEODRIVER=offscreen) without
 // one.
 #pragma once

@@ -1,5 +1,5 @@
-// SDL2 video: choosing and starting the driver, native windows, cursors,
-// capture and warping, and the event pump that reports input to the core.
+// SDL2 video: choosing and starting the driver, native windows, full
+// screen under every kind of window manager, and the frame a manager draws.
 #include <SDL.h>
 
 #include <cstdio>
@@ -10,33 +10,9 @@
 #include "platform/sdl/internal.h"
 #include "platform/sdl/x11.h"
 
-namespace ziru::platform::backend {
-
-struct NativeWindow {
-    SDL_Window* window = nullptr;
-    HWND owner;
-    // A window manager frames the window with these extents (left, top,
-    // right, bottom); placing it then puts the frame's corner.
-    bool managed = false;
-    RECT extents;
-};
-
-struct NativeCursor {
-    SDL_Cursor* cursor = nullptr;
-};
-
-}  // namespace ziru::platform::backend
-
 namespace ziru::platform::sdl {
 
 namespace {
-
-enum class VideoState { NotTried, Started, Failed };
-
-VideoState& State() {
-    static VideoState state = VideoState::NotTried;
-    return state;
-}
 
 bool Set(const char* name) {
     const char* value = std::getenv(name);
@@ -60,17 +36,19 @@ bool StartDriver(const char* driver) {
     // platform; a window covering the screen stays when focus goes.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // Software pixels go straight to the window (XPutImage, shared memory):
+    // SDL would otherwise try a GL renderer for them, remaking the native
+    // window once or twice on the way.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) {
         x11::KeepXErrorsNonFatal();
+        // The X events behind frame changes (a property, a reparenting, a
+        // move) reach the pump too.
+        SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
         x11::WatchScreen();
     }
     return true;
-}
-
-bool IsX11() {
-    const char* name = SDL_GetCurrentVideoDriver();
-    return name != nullptr && SDL_strcmp(name, "x11") == 0;
 }
 
 // WM_NAME for tools that read only the legacy name: UTF-8 down to
@@ -96,81 +74,30 @@ void SetLegacyName(SDL_Window* window, const std::string& utf8) {
     x11::SetLegacyName(window, latin1);
 }
 
-HWND OwnerOf(Uint32 windowId) {
-    SDL_Window* window = SDL_GetWindowFromID(windowId);
-    if (window == nullptr) return HWND();
-    auto* native = static_cast<NativeWindow*>(SDL_GetWindowData(window, "ziru"));
-    return native != nullptr ? native->owner : HWND();
-}
-
-void ReportWindowEvent(const SDL_WindowEvent& e, bool* closed) {
-    const HWND owner = OwnerOf(e.windowID);
-    if (!owner) return;
-    switch (e.event) {
-        case SDL_WINDOWEVENT_CLOSE:
-            *closed = true;
-            input::CloseRequested(owner);
-            break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-            input::FocusChanged(owner, true);
-            break;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            input::FocusChanged(owner, false);
-            break;
-        case SDL_WINDOWEVENT_EXPOSED:
-            input::Exposed(owner);
-            break;
-        default:
-            break;
-    }
-}
-
-void ReportButton(const SDL_MouseButtonEvent& e) {
-    const HWND owner = OwnerOf(e.windowID);
-    if (!owner) return;
-    input::Button button = input::Button::Left;
-    if (e.button == SDL_BUTTON_RIGHT) button = input::Button::Right;
-    if (e.button == SDL_BUTTON_MIDDLE) button = input::Button::Middle;
-    if (e.button > SDL_BUTTON_RIGHT) return;
-    input::MouseButton(owner, button, e.type == SDL_MOUSEBUTTONDOWN, e.x, e.y);
-}
-
-void ReportKey(const SDL_KeyboardEvent& e) {
-    const HWND owner = OwnerOf(e.windowID);
-    const UINT vk = VirtualKeyFromSdl(e.keysym.sym, e.keysym.scancode);
-    // A Latin-1 keycode is the letter the key gives, the same byte in
-    // Windows-1252.
-    const UINT character =
-        e.keysym.sym >= 0xA0 && e.keysym.sym <= 0xFF ? static_cast<UINT>(e.keysym.sym) : 0;
-    if (owner && vk != 0) input::Key(owner, vk, e.type == SDL_KEYDOWN, character);
-}
-
 }  // namespace
 
 // ===== Video ===============================================================
 
-std::size_t& LiveObjects() {
-    static std::size_t live = 0;
-    return live;
-}
-
 bool VideoStarted() {
-    return State() == VideoState::Started;
+    return State().video == VideoState::Started;
 }
 
-// The driver started ("x11", "offscreen", ...), empty before.
+bool IsX11() {
+    return DriverName() == "x11";
+}
+
 std::string DriverName() {
     const char* name = VideoStarted() ? SDL_GetCurrentVideoDriver() : nullptr;
     return name != nullptr ? name : "";
 }
 
 bool EnsureVideo() {
-    if (State() != VideoState::NotTried) return State() == VideoState::Started;
+    if (State().video != VideoState::NotTried) return VideoStarted();
     const char* driver = ChooseDriver();
     // No silent fallback to offscreen rendering: a window nobody can see
     // is a failure to say, not a success.
     const bool started = driver != nullptr && StartDriver(driver);
-    State() = started ? VideoState::Started : VideoState::Failed;
+    State().video = started ? VideoState::Started : VideoState::Failed;
     if (driver == nullptr) {
         std::fprintf(stderr,
                      "ziru: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); "
@@ -183,6 +110,10 @@ bool EnsureVideo() {
     return started;
 }
 
+bool ShowsWindows() {
+    return VideoStarted() && DriverName() != "offscreen";
+}
+
 bool ScreenSize(int* width, int* height) {
     SDL_DisplayMode mode;
     if (!VideoStarted() || SDL_GetDesktopDisplayMode(0, &mode) != 0) return false;
@@ -190,6 +121,46 @@ bool ScreenSize(int* width, int* height) {
     *height = mode.h;
     return true;
 }
+
+// ===== Full screen =========================================================
+// The window is made borderless at 0, 0 with the screen's size; what else
+// it takes depends on the manager (the display mode is never changed):
+// - none: nothing more, its own size covers the screen;
+// - one that lists _NET_WM_STATE_FULLSCREEN: that state, which keeps
+//   panels and docks below it;
+// - one without it that honours Motif hints: the borderless (Motif) hint,
+//   the position and size, raised when shown;
+// - one that honours neither (twm): an override-redirect window, which no
+//   manager frames or moves, with the keyboard and pointer taken while it
+//   has the focus.
+
+namespace {
+
+void EnterFullScreen(NativeWindow* native) {
+    SDL_Window* window = native->window;
+    if (!IsX11()) return;
+    const x11::Manager manager = x11::ManagerOf(window);
+    if (manager == x11::Manager::Bare) return;
+    if (x11::ManagerSupports(window, "_NET_WM_STATE_FULLSCREEN")) {
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    if (manager == x11::Manager::Classic && !x11::HonoursMotifHints(window)) {
+        x11::SetOverrideRedirect(window);
+        native->overrideRedirect = true;
+    }
+}
+
+// After mapping: an override-redirect window gets no focus from a manager.
+void TakeInput(NativeWindow* native) {
+    if (!native->overrideRedirect) return;
+    SDL_RaiseWindow(native->window);
+    SDL_SetWindowInputFocus(native->window);
+    SDL_SetWindowKeyboardGrab(native->window, SDL_TRUE);
+    SDL_SetWindowMouseGrab(native->window, SDL_TRUE);
+}
+
+}  // namespace
 
 // ===== Windows =============================================================
 
@@ -201,41 +172,82 @@ NativeWindow* CreateNativeWindow(const WindowSpec& spec) {
         flags |= SDL_WINDOW_OPENGL;
         ApplyGlAttributes(*spec.gl);
     }
+    // A dialog: above the others, no taskbar entry, typed so that managers
+    // float it (tiling ones too).
+    if (spec.dialog) {
+        flags |= SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR;
+        SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, "_NET_WM_WINDOW_TYPE_DIALOG");
+    }
     SDL_Window* window =
         SDL_CreateWindow(spec.title.c_str(), spec.x, spec.y, spec.width, spec.height, flags);
+    if (spec.dialog) SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, "");
     if (window == nullptr) return nullptr;
-    auto* native = new NativeWindow{window, spec.owner, false, RECT{}};
-    ++LiveObjects();
+    if (spec.transientFor != nullptr) SDL_SetWindowModalFor(window, spec.transientFor->window);
+    auto* native = new NativeWindow;
+    native->window = window;
+    native->owner = spec.owner;
+    native->asked = RECT{spec.x, spec.y, spec.x + spec.width, spec.y + spec.height};
+    native->askedSerial = x11::NextRequestSerial(window);
+    ++State().live;
     SDL_SetWindowData(window, "ziru", native);
+    State().windows.push_back(window);
     SetLegacyName(window, spec.title);
-    // Where a window manager runs, its full-screen state keeps panels and
-    // docks below; without one the window's own size covers the screen.
-    if (spec.fullscreen && x11::ManagerRuns(window)) {
-        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
-    }
+    if (spec.fullscreen) EnterFullScreen(native);
     return native;
 }
 
 void DestroyNativeWindow(NativeWindow* window) {
     if (window == nullptr) return;
+    std::erase(State().windows, window->window);
     SDL_DestroyWindow(window->window);
     delete window;
-    --LiveObjects();
+    --State().live;
 }
 
 void ShowNativeWindow(NativeWindow* window, bool show) {
     if (show) {
         SDL_ShowWindow(window->window);
+        TakeInput(window);
     } else {
         SDL_HideWindow(window->window);
     }
 }
 
+// Puts the frame's outer corner at CORNER: the client window is asked to
+// go there, and once a manager has framed the window the frame's real
+// corner is read back; where it is elsewhere (a manager that reads the
+// request with a gravity of its own), the request is corrected by the
+// difference, a few times at most, waiting a moment each time for the
+// manager to act.
+void PlaceFrameCorner(NativeWindow* window, POINT corner) {
+    POINT requested = corner;
+    x11::MoveClientTo(window->window, requested.x, requested.y);
+    POINT before;
+    if (!x11::FrameCorner(window->window, &before)) return;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        POINT at = before;
+        for (int wait = 0; wait < 20; ++wait) {
+            if (!x11::FrameCorner(window->window, &at)) return;
+            if ((at.x == corner.x && at.y == corner.y) || at.x != before.x || at.y != before.y) {
+                break;
+            }
+            SDL_Delay(10);
+        }
+        if (at.x == corner.x && at.y == corner.y) return;
+        before = at;
+        requested.x += corner.x - at.x;
+        requested.y += corner.y - at.y;
+        x11::MoveClientTo(window->window, requested.x, requested.y);
+    }
+}
+
 void PlaceNativeWindow(NativeWindow* window, int x, int y, int width, int height) {
     if (SDL_GetWindowFlags(window->window) & SDL_WINDOW_FULLSCREEN) return;
+    window->asked = RECT{x, y, x + width, y + height};
+    window->askedSerial = x11::NextRequestSerial(window->window);
     SDL_SetWindowSize(window->window, width, height);
     if (window->managed) {
-        x11::MoveFrameTo(window->window, x - window->extents.left, y - window->extents.top);
+        PlaceFrameCorner(window, POINT{x - window->extents.left, y - window->extents.top});
     } else {
         SDL_SetWindowPosition(window->window, x, y);
     }
@@ -254,6 +266,20 @@ void SetNativeIcon(NativeWindow* window, const std::uint32_t* pixels, int width,
     SDL_FreeSurface(surface);
 }
 
+bool PresentPixels(NativeWindow* window, const std::uint8_t* pixels, int width, int height,
+                   int stride) {
+    SDL_Surface* target = window != nullptr ? SDL_GetWindowSurface(window->window) : nullptr;
+    if (target == nullptr) return false;
+    // Blue, green, red, unused in memory: SDL's RGB888 on a little-endian
+    // machine.
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(pixels), width, height, 32, stride, SDL_PIXELFORMAT_RGB888);
+    if (source == nullptr) return false;
+    const bool blitted = SDL_BlitSurface(source, nullptr, target, nullptr) == 0;
+    SDL_FreeSurface(source);
+    return blitted && SDL_UpdateWindowSurface(window->window) == 0;
+}
+
 bool ReadPresented(NativeWindow* window, int width, int height,
                    std::vector<std::uint32_t>* pixels) {
     // Only an X server keeps the picture apart from GL's buffers.
@@ -262,10 +288,14 @@ bool ReadPresented(NativeWindow* window, int width, int height,
 }
 
 bool FrameExtents(NativeWindow* window, RECT* extents) {
-    if (window == nullptr || !IsX11() || !x11::ManagerRuns(window->window)) return false;
+    if (window == nullptr || !IsX11() || x11::ManagerOf(window->window) == x11::Manager::Bare) {
+        return false;
+    }
     RECT found{};
-    // A window in the full-screen state has no frame.
-    const bool fullscreen = (SDL_GetWindowFlags(window->window) & SDL_WINDOW_FULLSCREEN) != 0;
+    // A window in the full-screen state, and one no manager frames, has no
+    // frame.
+    const bool fullscreen = (SDL_GetWindowFlags(window->window) & SDL_WINDOW_FULLSCREEN) != 0 ||
+                            window->overrideRedirect;
     if (!fullscreen && !x11::FrameExtents(window->window, 1000, &found)) return false;
     window->managed = true;
     window->extents = found;
@@ -277,157 +307,10 @@ SDL_Window* SdlWindow(NativeWindow* window) {
     return window ? window->window : nullptr;
 }
 
-// ===== Input ===============================================================
-
-namespace {
-
-// The image depth of the screen in bits per pixel, as the original
-// platform counts it: 32 for the usual 24-bit colour in 4 bytes.
-int ScreenBitsPerPixel() {
-    SDL_DisplayMode mode;
-    if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return 32;
-    return 8 * SDL_BYTESPERPIXEL(mode.format);
-}
-
-// A new size of the screen, which SDL itself does not notice, reported to
-// the core.
-void ReportScreenChange() {
-    int width = 0;
-    int height = 0;
-    if (x11::ScreenResized(&width, &height))
-        input::DisplayChanged(width, height, ScreenBitsPerPixel());
-}
-
-}  // namespace
-
-void PumpEvents() {
-    ReportScreenChange();
-    SDL_Event e;
-    bool closed = false;
-    while (SDL_PollEvent(&e)) {
-        switch (e.type) {
-            case SDL_QUIT:
-                // The last window's close box also ends in SDL_QUIT: asked once.
-                if (!closed) input::QuitRequested();
-                break;
-            case SDL_WINDOWEVENT:
-                ReportWindowEvent(e.window, &closed);
-                break;
-            case SDL_MOUSEMOTION:
-                if (HWND owner = OwnerOf(e.motion.windowID)) {
-                    input::MouseMoved(owner, e.motion.x, e.motion.y);
-                }
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP:
-                ReportButton(e.button);
-                break;
-            case SDL_KEYDOWN:
-            case SDL_KEYUP:
-                ReportKey(e.key);
-                break;
-            default:
-                break;
-        }
-    }
-}
-
-void WaitEvents(int ms) {
-    SDL_WaitEventTimeout(nullptr, ms);
-}
-
-void CaptureMouse(bool on) {
-    if (VideoStarted()) SDL_CaptureMouse(on ? SDL_TRUE : SDL_FALSE);
-}
-
-bool WarpMouse(int x, int y) {
-    return VideoStarted() && SDL_WarpMouseGlobal(x, y) == 0;
-}
-
-bool GlobalMouse(int* x, int* y) {
-    // The offscreen driver has no pointer: the core's own position counts.
-    if (!VideoStarted() || DriverName() == "offscreen") return false;
-    SDL_GetGlobalMouseState(x, y);
-    return true;
-}
-
-// ===== Cursors =============================================================
-
-NativeCursor* CreateSystemCursor(std::uint32_t id) {
-    SDL_SystemCursor shape = SDL_SYSTEM_CURSOR_ARROW;
-    switch (id) {
-        case IDC_IBEAM:
-            shape = SDL_SYSTEM_CURSOR_IBEAM;
-            break;
-        case IDC_WAIT:
-            shape = SDL_SYSTEM_CURSOR_WAIT;
-            break;
-        case IDC_CROSS:
-            shape = SDL_SYSTEM_CURSOR_CROSSHAIR;
-            break;
-        case IDC_SIZE:
-        case IDC_SIZEALL:
-            shape = SDL_SYSTEM_CURSOR_SIZEALL;
-            break;
-        case IDC_SIZENWSE:
-            shape = SDL_SYSTEM_CURSOR_SIZENWSE;
-            break;
-        case IDC_SIZENESW:
-            shape = SDL_SYSTEM_CURSOR_SIZENESW;
-            break;
-        case IDC_SIZEWE:
-            shape = SDL_SYSTEM_CURSOR_SIZEWE;
-            break;
-        case IDC_SIZENS:
-            shape = SDL_SYSTEM_CURSOR_SIZENS;
-            break;
-        case IDC_NO:
-            shape = SDL_SYSTEM_CURSOR_NO;
-            break;
-        case IDC_HAND:
-            shape = SDL_SYSTEM_CURSOR_HAND;
-            break;
-        case IDC_APPSTARTING:
-            shape = SDL_SYSTEM_CURSOR_WAITARROW;
-            break;
-        // No up-arrow or help shape in SDL: the arrow is closest.
-        default:
-            shape = SDL_SYSTEM_CURSOR_ARROW;
-            break;
-    }
-    SDL_Cursor* cursor = SDL_CreateSystemCursor(shape);
-    if (cursor == nullptr) return nullptr;
-    ++LiveObjects();
-    return new NativeCursor{cursor};
-}
-
-NativeCursor* CreateColorCursor(const std::uint32_t* pixels, int width, int height, int hotX,
-                                int hotY) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint32_t*>(pixels), width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888);
-    if (surface == nullptr) return nullptr;
-    SDL_Cursor* cursor = SDL_CreateColorCursor(surface, hotX, hotY);
-    SDL_FreeSurface(surface);
-    if (cursor == nullptr) return nullptr;
-    ++LiveObjects();
-    return new NativeCursor{cursor};
-}
-
-void ShowCursorShape(NativeCursor* cursor) {
-    if (cursor != nullptr) SDL_SetCursor(cursor->cursor);
-}
-
-void DestroyNativeCursor(NativeCursor* cursor) {
-    if (cursor == nullptr) return;
-    // SDL shows its default cursor when the one it frees was on show.
-    SDL_FreeCursor(cursor->cursor);
-    delete cursor;
-    --LiveObjects();
-}
-
 void AddVideo(backend::Backend& table) {
     table.ensureVideo = EnsureVideo;
     table.videoStarted = VideoStarted;
+    table.showsWindows = ShowsWindows;
     table.screenSize = ScreenSize;
     table.createNativeWindow = CreateNativeWindow;
     table.destroyNativeWindow = DestroyNativeWindow;
@@ -437,15 +320,7 @@ void AddVideo(backend::Backend& table) {
     table.frameExtents = FrameExtents;
     table.setNativeIcon = SetNativeIcon;
     table.readPresented = ReadPresented;
-    table.pumpEvents = PumpEvents;
-    table.waitEvents = WaitEvents;
-    table.captureMouse = CaptureMouse;
-    table.warpMouse = WarpMouse;
-    table.globalMouse = GlobalMouse;
-    table.createSystemCursor = CreateSystemCursor;
-    table.createColorCursor = CreateColorCursor;
-    table.showCursorShape = ShowCursorShape;
-    table.destroyNativeCursor = DestroyNativeCursor;
+    table.presentPixels = PresentPixels;
 }
 
 }  // namespace ziru::platform::sdl

@@ -1,7 +1,8 @@
 // Watches an X display and prints one line "MAP <window>" each time a
 // top-level client window named TITLE (in _NET_WM_NAME or WM_NAME) is
-// mapped, until it is killed. Under a window manager client windows are
-// reparented into frames, so each new top-level window is watched itself.
+// mapped, and one line "CREATE <window>" for every top-level window made
+// (whatever its name, override-redirect ones included), until it is killed. Under a window manager
+// client windows are reparented into frames, so each new top-level window is watched itself.
 //   map_watch TITLE
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -53,6 +54,10 @@ int main(int argc, char** argv) {
     for (;;) {
         XEvent e;
         XNextEvent(display, &e);
+        if (e.type == CreateNotify && e.xcreatewindow.parent == root) {
+            std::printf("CREATE 0x%lx\n", e.xcreatewindow.window);
+            std::fflush(stdout);
+        }
         if (e.type == CreateNotify && e.xcreatewindow.parent == root &&
             !e.xcreatewindow.override_redirect) {
             const Window w = e.xcreatewindow.window;

@@ -4,7 +4,12 @@
 # is 0: full screen), scripted input ends it, and the exit code is 0.
 # With nothing asked for (no-display): the window cannot be made, the
 # window layer says so on standard error and the exit code is 1, at once.
-#   offscreen_demo.sh FLAMES close|escape|many-messages|platform-gl|no-display [GL_RECORDER]
+# With a helper program on the PATH (helper-on-path: a fake zenity that
+# answers "No" and leaves a mark): the box is still never shown, the helper
+# never runs, the answer is 0 and the demo goes full screen (the offscreen
+# screen is 1024 x 768, and so is the first frame's picture).
+#   offscreen_demo.sh FLAMES close|escape|many-messages|platform-gl|no-display|helper-on-path
+#                     [GL_RECORDER]
 # GL_RECORDER, the preloadable GL call recorder, lets the many-messages case
 # follow the view's rotation frame by frame, and the platform-gl case see
 # every GL call of every frame.
@@ -45,6 +50,32 @@ case $2 in
         [ $RC -eq 1 ] || { echo "FAIL: exit code $RC, expected 1" >&2; exit 1; }
         grep -qx 'Error: Impossibile creare la finestra per la rispettiva applicazione!' "$ERR" ||
             { echo "FAIL: no window-creation message" >&2; exit 1; }
+        echo "PASS $2"
+        exit 0
+        ;;
+    helper-on-path)
+        DIR=$(mktemp -d)
+        trap 'rm -rf "$DIR"' EXIT
+        printf '#!/bin/sh\ntouch "%s/ran"\necho No\nexit 1\n' "$DIR" >"$DIR/zenity"
+        chmod +x "$DIR/zenity"
+        for display in offscreen none; do
+            if [ $display = offscreen ]; then
+                env -u DISPLAY -u WAYLAND_DISPLAY PATH="$DIR:$PATH" SDL_VIDEODRIVER=offscreen \
+                    ZIRU_TEST_EVENTS="3:close" ZIRU_FRAME_DUMP="1:$DIR/frame.ppm" "$FLAMES" \
+                    2>"$DIR/err"
+            else
+                env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER PATH="$DIR:$PATH" "$FLAMES" \
+                    2>"$DIR/err"
+            fi
+            cat "$DIR/err" >&2
+            grep -qx 'Video!: Settare lo schermo intero?  ' "$DIR/err" ||
+                { echo "FAIL ($display): the question is not on standard error" >&2; exit 1; }
+            [ ! -e "$DIR/ran" ] || { echo "FAIL ($display): the helper program ran" >&2; exit 1; }
+            if grep -qi 'gtk' "$DIR/err"; then echo "FAIL ($display): Gtk spoke" >&2; exit 1; fi
+        done
+        # Answer 0: full screen.
+        head -c 16 "$DIR/frame.ppm" | grep -q '^1024 768$' ||
+            { echo "FAIL: the first frame is $(sed -n 2p "$DIR/frame.ppm"), not 1024 768" >&2; exit 1; }
         echo "PASS $2"
         exit 0
         ;;

@@ -21,10 +21,10 @@ xdpyinfo 2>/dev/null | grep -q GLX && fail "the server has GLX"
 "$FLAMES" 2>"$ERR" &
 PID=$!
 wait_for '[ -n "$(box_id Video!)" ]' 100 || fail "no question box"
-xdotool key --window "$(box_id Video!)" Escape
+answer_box Video! Escape
 wait_for '[ -n "$(box_id Error)" ] || ! kill -0 $PID 2>/dev/null' 100 || fail "no error box"
 kill -0 $PID 2>/dev/null || fail "ended before its error box"
-xdotool key --window "$(box_id Error)" Return
+answer_box Error Return
 wait_for '! kill -0 $PID 2>/dev/null' 50 || fail "still running after the error box"
 wait "$PID"
 RC=$?

@@ -6,7 +6,9 @@
 # manager a click on the example while another window is active reaches the
 # star button (the light changes colour) and activates the window; the
 # close box (openbox) or Alt+F4 ends it with exit code 0.
-#   xvfb_buttons_session.sh BUTTONS_FLAMES ASSETS bare|openbox
+# Under twm and i3 (managers that publish no frame, or publish it late) the
+# outer rectangle is 800 x 600 at 0, 0 as under openbox.
+#   xvfb_buttons_session.sh BUTTONS_FLAMES ASSETS bare|openbox|twm|i3
 set -u
 . "$(dirname "$0")/../support/xvfb.sh"
 EXAMPLE=$1
@@ -20,7 +22,7 @@ SHOT=$(mktemp --suffix=.png)
 
 cleanup() {
     for p in "$PID" "$OTHER_PID" "$WM_PID"; do [ -n "$p" ] && kill "$p" 2>/dev/null; done
-    rm -f "$SHOT"
+    rm -f "$SHOT" "${I3_CONFIG:-}"
 }
 trap cleanup EXIT
 
@@ -38,14 +40,17 @@ pixel() {
 # A screen point of the client area: client X, Y.
 at() { echo "$((CX + $1)) $((CY + $2))"; }
 
-if [ "$MODE" = openbox ]; then
-    start_openbox || fail "openbox did not start"
-fi
+start_manager "$MODE" || fail "$MODE did not start"
 
 "$EXAMPLE" "$ASSETS" &
 PID=$!
 wait_for '[ -n "$(main_id)" ]' 100 || fail "no window titled $TITLE"
 W=$(main_id)
+if [ "$MODE" != bare ]; then
+    wait_for 'GOT=$(outer_rect "$W"); [ "$GOT" = "0,0,800x600" ]' 30 ||
+        fail "outer rectangle $GOT, expected 0,0,800x600"
+    echo "PASS ($MODE): outer $GOT"
+fi
 CX=$(xwininfo -id "$W" | awk -F: '/Absolute upper-left X/ {gsub(/ /,"",$2); print $2}')
 CY=$(xwininfo -id "$W" | awk -F: '/Absolute upper-left Y/ {gsub(/ /,"",$2); print $2}')
 sleep 1

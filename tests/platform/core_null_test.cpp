@@ -37,6 +37,10 @@ bool Dark(std::uint32_t c) {
 TEST(NullBackend, KeepsWhereAndHowItsWindowsAre) {
     const HWND w = MakeTop(kFramed, 100, 50, 400, 300);
     SetWindowTextA(w, "Citt\xE0");
+    // The first pump makes the native window and shows it, as SDL maps a
+    // window at the first pump.
+    EXPECT_FALSE(null::StateOf(w).ok) << "a native window before it is due";
+    Drain();
     null::NativeState s = null::StateOf(w);
     ASSERT_TRUE(s.ok);
     // The client area on the screen, as the core's frame model leaves it.
@@ -46,8 +50,6 @@ TEST(NullBackend, KeepsWhereAndHowItsWindowsAre) {
     EXPECT_EQ(s.height, 278);
     EXPECT_TRUE(s.decorated);
     EXPECT_EQ(s.title, "Citt\xC3\xA0");
-    Drain();  // a pump shows it, as SDL maps a window at the first pump
-    s = null::StateOf(w);
     EXPECT_TRUE(s.visible);
     EXPECT_TRUE(s.focused);
     MoveWindow(w, 0, 0, 200, 100, FALSE);
@@ -131,6 +133,26 @@ TEST(NullBackend, APopUpIsPresentedOverTheWindowsSurfacesAndGoesWithTheMenu) {
     DestroyWindow(w);
 }
 
+TEST(NullBackend, AMessageBoxIsPresentedAsItPaintsItself) {
+    // A box answered through its loop hook: its picture is the one it
+    // painted in software: the white field above the text, the grey band
+    // along the bottom edge.
+    null::NativeState shown;
+    int turn = 0;
+    SetMessageBoxLoopHook([&](HWND box) {
+        if (++turn == 5) shown = null::StateOf(box);
+        if (turn == 6) input::Key(box, VK_RETURN, true);
+    });
+    EXPECT_EQ(MessageBoxA(HWND(), "Settare lo schermo intero?  ", "Video!", MB_YESNO), IDYES);
+    SetMessageBoxLoopHook(nullptr);
+    ASSERT_TRUE(shown.ok);
+    ASSERT_EQ(shown.presented.size(), static_cast<std::size_t>(shown.width) * shown.height);
+    for (int x = 0; x < shown.width; ++x) {
+        ASSERT_EQ(At(shown, x, 2), 0xFFFFFFFFu) << "the white field at " << x;
+        ASSERT_EQ(At(shown, x, shown.height - 2), kGrey) << "the band at " << x;
+    }
+}
+
 TEST(NullBackend, TakingAMessageAFramePumpsOnce) {
     const HWND w = MakeTop(kFramed, 0, 0, 100, 100);
     Drain();
@@ -181,6 +203,7 @@ TEST(NullBackend, ThousandCursorsCreatedAndDestroyedLeaveNoNativeObject) {
 TEST(NullBackend, TheResetFreesEveryNativeObject) {
     const std::size_t start = backend::Get().liveNativeObjects();
     const HWND w = MakeTop(kFramed, 0, 0, 100, 100);
+    Drain();
     LoadCursorA(HINSTANCE(), IDC_HAND);
     EXPECT_EQ(backend::Get().liveNativeObjects(), start + 2);
     detail::ResetCoreForTest();

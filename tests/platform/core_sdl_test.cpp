@@ -1,11 +1,17 @@
 // What is the SDL backend's own: its table from SDL keycodes to virtual-key
-// codes, and its message boxes' labels.
+// codes, and its state with the reset.
 #include <gtest/gtest.h>
 
+#include <GL/gl.h>
 #include <SDL.h>
 
+#include "platform/core/backend.h"
+#include "platform/core/testing.h"
+#include "platform/gl/testing.h"
 #include "platform/sdl/internal.h"
+#include "platform/sdl/testing.h"
 #include "platform/win.h"
+#include "tests/platform/core_support.h"
 
 namespace {
 
@@ -53,28 +59,60 @@ TEST(KeyTable, KeysOfOtherLayoutsGetTheOriginalPlatformsCodes) {
     }
 }
 
-TEST(MessageBoxLabels, FollowTheLocaleAndFallBackToEnglish) {
-    struct Case {
-        const char* locale;
-        const char* yes;
-        const char* no;
-    };
-    const Case cases[] = {
-        {"it_IT.UTF-8", "S\xC3\xAC", "No"},
-        {"it_CH", "S\xC3\xAC", "No"},
-        {"de_DE.UTF-8", "Ja", "Nein"},
-        {"fr_FR.UTF-8", "Oui", "Non"},
-        {"es_ES.UTF-8", "S\xC3\xAD", "No"},
-        {"en_GB.UTF-8", "Yes", "No"},
-        {"C", "Yes", "No"},
-        {"pt_BR.UTF-8", "Yes", "No"},
-        {nullptr, "Yes", "No"},
-    };
-    for (const Case& c : cases) {
-        const sdl::ButtonLabels& labels = sdl::LabelsForLocale(c.locale);
-        EXPECT_STREQ(labels.yes, c.yes) << (c.locale ? c.locale : "none");
-        EXPECT_STREQ(labels.no, c.no) << (c.locale ? c.locale : "none");
-    }
+// A shown GL window with its context current.
+struct GlWindow {
+    HWND window;
+    HDC dc;
+    HGLRC context;
+};
+
+GlWindow MakeGlWindow() {
+    GlWindow made;
+    made.window = ziru::test::MakeTop(WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0, 120, 90);
+    made.dc = GetDC(made.window);
+    PIXELFORMATDESCRIPTOR pfd{};
+    pfd.nSize = sizeof(pfd);
+    pfd.nVersion = 1;
+    pfd.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
+    pfd.cColorBits = 32;
+    SetPixelFormat(made.dc, ChoosePixelFormat(made.dc, &pfd), &pfd);
+    made.context = wglCreateContext(made.dc);
+    wglMakeCurrent(made.dc, made.context);
+    return made;
+}
+
+TEST(SdlState, TheResetLetsGoOfEveryNativeObjectAndVideoStartsAgain) {
+    // A window destroyed under its current context leaves the context on
+    // the hidden parking window; a cursor and a second GL window stay.
+    const GlWindow first = MakeGlWindow();
+    ASSERT_TRUE(first.context);
+    DestroyWindow(first.window);
+    const GlWindow second = MakeGlWindow();
+    ASSERT_TRUE(second.context);
+    LoadCursorA(HINSTANCE(), IDC_HAND);
+    // Two contexts, the second window and the parking window (and the
+    // cursor, where the driver has cursors).
+    ASSERT_GE(backend::Get().liveNativeObjects(), 4u);
+
+    detail::ResetGlForTest();
+    detail::ResetCoreForTest();
+    sdl::ResetForTest();
+    EXPECT_EQ(backend::Get().liveNativeObjects(), 0u);
+    EXPECT_FALSE(backend::Get().videoStarted()) << "the driver stopped";
+    EXPECT_EQ(sdl::State().parking, nullptr);
+    EXPECT_TRUE(sdl::State().windows.empty());
+
+    // The next window starts the driver again and draws.
+    const GlWindow again = MakeGlWindow();
+    ASSERT_TRUE(again.context);
+    EXPECT_TRUE(backend::Get().videoStarted());
+    glClearColor(0, 1, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    unsigned char pixel[4] = {};
+    glReadPixels(5, 5, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    EXPECT_EQ(pixel[1], 255);
+    detail::ResetGlForTest();
+    detail::ResetCoreForTest();
 }
 
 }  // namespace

@@ -123,7 +123,8 @@ TEST(Cursors, CursorsFromFilesAreFreedAndStandardOnesStay) {
 // Something of everything: a class, windows with a child and a status bar,
 // a menu bar and a loose menu, capture and focus, queued messages and a
 // quit, GDI objects and a memory context, a shaped child, a global block,
-// a fault set, a screen that changed size.
+// a fault set, a screen that changed size, a message box's responder and
+// loop hook.
 struct Everything {
     HWND top;
     HMENU bar;
@@ -150,6 +151,8 @@ Everything MakeEverything() {
     GlobalAlloc(GHND, 16);
     detail::FailAfter(detail::GdiFault::CreateCompatibleDC, 0);
     input::DisplayChanged(640, 480, 32);
+    SetMessageBoxResponder([](const MessageBoxCall&) { return IDYES; });
+    SetMessageBoxLoopHook([](HWND) {});
     return made;
 }
 
@@ -187,6 +190,9 @@ TEST(Reset, EverySubsystemGoesBackToItsStart) {
     WNDCLASSEXA info;
     EXPECT_FALSE(GetClassInfoExA(HINSTANCE(), "Resettable", &info));
     EXPECT_NE(Register("Resettable"), 0);
+    EXPECT_FALSE(MessageBoxLoopHookSet());
+    EXPECT_EQ(MessageBoxA(HWND(), "reset", "state", MB_YESNO), 0)
+        << "no responder: the box cannot be shown here";
     const HDC dc = CreateCompatibleDC(HDC());
     EXPECT_TRUE(dc) << "the fault went with the reset";
     DeleteDC(dc);

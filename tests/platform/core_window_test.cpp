@@ -182,6 +182,7 @@ TEST(CoreWindow, TheStartupShowCommandShowsAWindow) {
 // the framed window keeps its rectangle, and the child has the news posted.
 TEST(CoreWindow, AWindowCoveringTheScreenKeepsCoveringItWhenItChanges) {
     const HWND full = MakeTop(WS_POPUP | WS_BORDER, 0, 0, 1024, 768);
+    const HWND status = CreateStatusWindowA(WS_CHILD | WS_VISIBLE, "", full, 7);
     const HWND framed = MakeTop(WS_POPUP | WS_CAPTION, 10, 10, 300, 200);
     const HWND child = MakeChild(framed, 3, 0, 0, 50, 50);
     ziru::test::Drain();
@@ -202,6 +203,12 @@ TEST(CoreWindow, AWindowCoveringTheScreenKeepsCoveringItWhenItChanges) {
         EXPECT_EQ(r.bottom, step.height);
         GetWindowRect(framed, &r);
         EXPECT_EQ(r.right - r.left, 300);
+        // The status bar keeps to the bottom of the new client area.
+        RECT bar;
+        GetWindowRect(status, &bar);
+        EXPECT_EQ(bar.left, 1);
+        EXPECT_EQ(bar.right, step.width - 1);
+        EXPECT_EQ(bar.bottom, step.height - 1);
         // WM_SIZE carries the client area inside the thin border.
         const auto heard = LoggedOf({WM_SIZE, WM_DISPLAYCHANGE});
         const std::vector<std::pair<HWND, UINT>> expected = {
@@ -226,6 +233,67 @@ TEST(CoreWindow, AWindowCoveringTheScreenKeepsCoveringItWhenItChanges) {
     }
     DestroyWindow(framed);
     DestroyWindow(full);
+}
+
+// The window manager puts the window elsewhere, with another size (a tiling
+// manager's tile), then back where it was asked for: each time the window
+// takes that place with its frame and menu bar around the client area,
+// hears its new client size once, and its status bar keeps to the bottom
+// edge, as wide as the client area. The same place again changes nothing.
+TEST(CoreWindow, AWindowTakesThePlaceTheManagerGivesIt) {
+    const HWND w = MakeTop(WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0, 800, 600);
+    const HMENU menu = CreateMenu();
+    AppendMenuA(menu, MF_STRING, 1, "&File");
+    SetMenu(w, menu);
+    const HWND status = CreateStatusWindowA(WS_CHILD | WS_VISIBLE, "", w, 2);
+    ziru::test::Drain();
+    RECT client;
+    GetClientRect(w, &client);
+    // The menu bar: what the frame leaves above the client area.
+    const int bar = 578 - client.bottom;
+    ASSERT_GT(bar, 0);
+    struct Case {
+        const char* what;
+        RECT area;   // the native area: the client area with the menu bar
+        RECT outer;  // what GetWindowRect says then
+    } cases[] = {
+        {"a tile of the whole screen", {3, 19, 1277, 1021}, {0, 0, 1280, 1024}},
+        {"the right half", {643, 19, 1277, 1021}, {640, 0, 1280, 1024}},
+        {"back where it was asked for", {3, 19, 797, 597}, {0, 0, 800, 600}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Log().clear();
+        input::NativeAreaChanged(w, c.area);
+        RECT r;
+        GetWindowRect(w, &r);
+        EXPECT_EQ(r.left, c.outer.left);
+        EXPECT_EQ(r.top, c.outer.top);
+        EXPECT_EQ(r.right, c.outer.right);
+        EXPECT_EQ(r.bottom, c.outer.bottom);
+        const int width = c.area.right - c.area.left;
+        const int height = c.area.bottom - c.area.top - bar;
+        GetClientRect(w, &r);
+        EXPECT_EQ(r.right, width);
+        EXPECT_EQ(r.bottom, height);
+        ASSERT_EQ(LoggedOf({WM_SIZE}).size(), 1u);
+        for (const auto& l : Log()) {
+            if (l.message == WM_SIZE) {
+                EXPECT_EQ(l.lParam, MAKELPARAM(width, height));
+            }
+        }
+        RECT s;
+        GetWindowRect(status, &s);
+        POINT bottomRight{width, height};
+        ClientToScreen(w, &bottomRight);
+        EXPECT_EQ(s.right, bottomRight.x);
+        EXPECT_EQ(s.bottom, bottomRight.y);
+        Log().clear();
+        input::NativeAreaChanged(w, c.area);
+        EXPECT_TRUE(LoggedOf({WM_SIZE}).empty()) << "the same place again";
+    }
+    DestroyWindow(w);
+    DestroyMenu(menu);
 }
 
 }  // namespace

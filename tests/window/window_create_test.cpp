@@ -149,6 +149,42 @@ TEST_F(Create, WindowedKeepsItsSizeWhenTheScreenChanges) {
     DELETEOGLWINDOW();
 }
 
+// A tiling window manager gives the window a tile of another size: WIDTH
+// and HEIGHT become the tile's client area, so the next projection fills
+// it; back in its own size the window has its outer size as created again.
+// A client area that changes inside an unchanged outer rectangle (a frame
+// made known late) and an empty tile leave them as they are.
+TEST_F(Create, WindowedFollowsTheSizeATilingManagerGivesIt) {
+    ASSERT_TRUE(CREATEOGLWINDOW(kTitle, 800, 600, 32, false));
+    struct Case {
+        const char* what;
+        RECT area;  // the native area the manager gives, 0 for a frame change
+        std::int32_t width, height;
+    } cases[] = {
+        {"a frame made known", {}, 800, 600},
+        {"a tile", {2, 20, 1278, 1022}, 1276, 1002},
+        {"a narrow tile", {642, 20, 1278, 1022}, 636, 1002},
+        {"an empty tile", {642, 20, 642, 1022}, 636, 1002},
+        {"back in its own size", {3, 19, 797, 597}, 800, 600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.area.right == 0) {
+            SendMessageA(HWINDOW, WM_SIZE, SIZE_RESTORED, MAKELPARAM(798, 579));
+        } else {
+            input::NativeAreaChanged(HWINDOW, c.area);
+        }
+        EXPECT_EQ(WIDTH, c.width);
+        EXPECT_EQ(HEIGHT, c.height);
+        ziru::render::OPENGL_INIT(100, 0, 0, 0, 0);
+        GLint viewport[4] = {};
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        EXPECT_EQ(viewport[2], c.width);
+        EXPECT_EQ(viewport[3], c.height);
+    }
+    DELETEOGLWINDOW();
+}
+
 TEST_F(Create, CloseBoxDestroysTheWindowAndTearDownStaysQuiet) {
     ASSERT_TRUE(CREATEOGLWINDOW(kTitle, 800, 600, 32, false));
     input::CloseRequested(HWINDOW);
