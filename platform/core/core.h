@@ -38,8 +38,10 @@ BOOL UnregisterClassA(const char* name, HINSTANCE instance);
 // WIDTH x HEIGHT is the outer size. A captioned window has a frame of 3
 // pixels left, right and bottom and 19 on top; WS_BORDER alone 1 pixel each
 // side. x, y of a top-level window are screen coordinates (CW_USEDEFAULT for
-// a pop-up: 0, 0), of a child its parent's client coordinates. WM_CREATE is
-// delivered before the call returns.
+// a pop-up: 0, 0), of a child its parent's client coordinates. MENU is a
+// top-level window's menu bar (0: none; not a menu: the window is not made)
+// and a child's identifier. WM_CREATE is delivered before the call returns,
+// the menu bar already in place. 0 when the window cannot be made.
 HWND CreateWindowExA(DWORD exStyle, const char* className, const char* title, DWORD style, int x,
                      int y, int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
                      void* param);
@@ -52,6 +54,10 @@ BOOL IsWindowVisible(HWND window);
 BOOL UpdateWindow(HWND window);
 BOOL InvalidateRect(HWND window, const RECT* rect, BOOL erase);
 BOOL ValidateRect(HWND window, const RECT* rect);
+// Gives WINDOW a new outer rectangle (screen coordinates for a top-level
+// window, the parent's client coordinates for a child); the window hears
+// its new client size (WM_SIZE) when that changed. FALSE for an unknown
+// window.
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
 BOOL GetWindowRect(HWND window, RECT* rect);
 BOOL GetClientRect(HWND window, RECT* rect);
@@ -172,7 +178,9 @@ UINT GetMenuItemID(HMENU menu, int position);
 UINT GetMenuState(HMENU menu, UINT item, UINT flags);
 int GetMenuStringA(HMENU menu, UINT item, char* text, int size, UINT flags);
 // Gives WINDOW (a top-level window) its menu bar, 0 removing it; the client
-// area shrinks (or grows) by the bar's height.
+// area shrinks (or grows) by the bar's height, and the window hears its new
+// client size (WM_SIZE) when it changed. FALSE for an unknown or child
+// window or an unknown menu.
 BOOL SetMenu(HWND window, HMENU menu);
 HMENU GetMenu(HWND window);
 // Draws the bar again after its menu changed.

@@ -85,12 +85,27 @@ bool MakeItem(HMENU holder, UINT flags, std::uintptr_t item, const char* text, M
     return true;
 }
 
-// WINDOW's bar is gone: its non-client surface goes, and the client area,
-// which grows by the bar's height, is drawn again.
-void DropBar(HWND window) {
-    if (Bars().erase(window.value) == 0) return;
-    ForgetSurface(window);
+// WINDOW's bar shows MENU (none: WINDOW has no bar). The client area
+// moves: the window and its children are drawn again, and the window hears
+// its new size.
+void ChangeBar(HWND window, HMENU menu) {
+    Window* w = FindWindow(window);
+    if (w == nullptr) return;
+    const RECT before = ClientScreenRect(*w);
+    if (menu) {
+        GiveMenuBar(window, menu);
+    } else if (Bars().erase(window.value) != 0) {
+        ForgetSurface(window);
+    } else {
+        return;
+    }
     InvalidateRect(window, nullptr, TRUE);
+    ClientAreaChanged(*w, before);
+}
+
+// WINDOW's bar is gone: the client area grows by the bar's height.
+void DropBar(HWND window) {
+    ChangeBar(window, HMENU());
 }
 
 }  // namespace
@@ -167,6 +182,13 @@ std::string LeftText(const std::string& text) {
 std::string RightText(const std::string& text) {
     const std::size_t tab = text.find('\t');
     return tab == std::string::npos ? std::string() : text.substr(tab + 1);
+}
+
+void GiveMenuBar(HWND window, HMENU menu) {
+    MenuBar& bar = Bars()[window.value];
+    bar.menu = menu;
+    bar.hot = -1;
+    RenderBar(window);
 }
 
 void ForgetMenuBar(HWND window) {
@@ -379,16 +401,7 @@ int GetMenuStringA(HMENU menu, UINT item, char* text, int size, UINT flags) {
 BOOL SetMenu(HWND window, HMENU menu) {
     Window* w = FindWindow(window);
     if (w == nullptr || w->parent || (menu && FindMenu(menu) == nullptr)) return FALSE;
-    if (!menu) {
-        DropBar(window);
-        return TRUE;
-    }
-    MenuBar& bar = Bars()[window.value];
-    bar.menu = menu;
-    bar.hot = -1;
-    RenderBar(window);
-    // The client area moved: the window and its children are drawn again.
-    InvalidateRect(window, nullptr, TRUE);
+    ChangeBar(window, menu);
     return TRUE;
 }
 

@@ -1,5 +1,6 @@
 // The status bar of the common controls: a child window along the bottom of
-// its parent's client area, as high as its font needs, that keeps its parts
+// its parent's client area (kept there on WM_SIZE, which the parent
+// forwards), as high as its font needs, that keeps its parts
 // and their texts and paints them (text in the default GUI font, left,
 // centred after a tab, right-aligned after two; a separator after every
 // part but one running to the end) into its surface, which the GL part
@@ -134,14 +135,15 @@ LRESULT GetParts(const StatusBar& bar, WPARAM count, LPARAM edges) {
     return static_cast<LRESULT>(bar.edges.size());
 }
 
-// Along the bottom of the parent's client area, as wide as it, as the
-// control does when its parent forwards WM_SIZE.
+// Along the bottom of the parent's client area, as wide as it, as high as
+// the font needs (never higher than the client area): where the bar goes
+// when it is made and whenever it hears WM_SIZE, which its parent forwards
+// when its own size changed.
 void KeepAtBottom(HWND window) {
     RECT client;
     if (!GetClientRect(GetParent(window), &client)) return;
-    const int height = StatusHeight();
-    MoveWindow(window, 0, std::max<int>(0, client.bottom - height), client.right,
-               std::min<int>(height, client.bottom), TRUE);
+    const int height = std::min<int>(StatusHeight(), client.bottom);
+    MoveWindow(window, 0, client.bottom - height, client.right, height, TRUE);
 }
 
 LRESULT StatusProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -207,22 +209,9 @@ void RegisterStatusClass() {
 
 }  // namespace
 
-namespace detail {
-
-void KeepStatusBarsAtBottom(HWND parent) {
-    Window* w = FindWindow(parent);
-    if (w == nullptr) return;
-    const std::vector<HWND> children = w->children;
-    for (HWND child : children) {
-        if (Bars().count(child.value) != 0) SendMessageA(child, WM_SIZE, 0, 0);
-    }
-}
-
-void ResetStatusBars() {
+void detail::ResetStatusBars() {
     Bars().clear();
 }
-
-}  // namespace detail
 
 HWND CreateStatusWindowA(LONG style, const char* text, HWND parent, UINT id) {
     RegisterStatusClass();

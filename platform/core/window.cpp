@@ -238,7 +238,6 @@ void ClientAreaChanged(Window& w, const RECT& before) {
     UpdateMenuBar(w.handle);
     if (Width(after) == Width(before) && Height(after) == Height(before)) return;
     SendMessageA(w.handle, WM_SIZE, SIZE_RESTORED, MAKELPARAM(Width(after), Height(after)));
-    KeepStatusBarsAtBottom(w.handle);
 }
 
 void ResizeTopLevel(Window& w, const RECT& rect) {
@@ -350,6 +349,9 @@ HWND CreateWindowExA(DWORD exStyle, const char* className, const char* title, DW
     if (wc == nullptr) return HWND();
     const bool child = (style & WS_CHILD) != 0;
     if (child && FindWindow(parent) == nullptr) return HWND();
+    // A top-level window's MENU is its menu bar; one that is not a menu
+    // fails the creation.
+    if (!child && menu && !IsMenu(menu)) return HWND();
     if (!child && !backend::Get().ensureVideo()) return HWND();
 
     Window w;
@@ -370,6 +372,9 @@ HWND CreateWindowExA(DWORD exStyle, const char* className, const char* title, DW
     stored->handle = handle;
     Order().push_back(handle);
     if (Window* p = FindWindow(stored->parent)) p->children.push_back(handle);
+    // The bar is there from the start: the native window covers it, and the
+    // client area WM_CREATE finds lies below it.
+    if (!child && menu) GiveMenuBar(handle, menu);
 
     // A top-level window's native window waits until it is shown or gets
     // its pixel format, so that it is made once, with its final visual.
@@ -442,12 +447,13 @@ BOOL IsWindowVisible(HWND handle) {
 BOOL MoveWindow(HWND handle, int x, int y, int width, int height, BOOL repaint) {
     Window* w = FindWindow(handle);
     if (w == nullptr) return FALSE;
+    const RECT before = ClientScreenRect(*w);
     w->rect = RECT{x, y, x + std::max(0, width), y + std::max(0, height)};
     PlaceNative(*w);
     if (w->parent) SurfacesChanged(handle);
-    UpdateMenuBar(handle);
     if (repaint) InvalidateRect(handle, nullptr, TRUE);
     if (w->parent && repaint) InvalidateRect(w->parent, nullptr, TRUE);
+    ClientAreaChanged(*w, before);
     return TRUE;
 }
 

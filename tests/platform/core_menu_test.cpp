@@ -276,6 +276,111 @@ TEST(MenuBar, TheClientAreaStartsBelowIt) {
     DestroyWindow(top);
 }
 
+// What a window of the class "Created" found in its WM_CREATE.
+struct AtCreation {
+    HMENU menu;
+    RECT client;
+};
+AtCreation& Found() {
+    static AtCreation found;
+    return found;
+}
+
+LRESULT CreatedProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
+    if (m == WM_CREATE) {
+        Found().menu = GetMenu(w);
+        GetClientRect(w, &Found().client);
+    }
+    return DefWindowProcA(w, m, wp, lp);
+}
+
+// A menu given to CreateWindowExA is the top-level window's bar from the
+// start: WM_CREATE finds it, and the client area below it, as the native
+// window covers it. A child's menu handle is its identifier; a top-level
+// window's that is no menu fails the creation.
+TEST(MenuBar, TheMenuGivenAtCreationIsTheBar) {
+    WNDCLASSA wc;
+    wc.lpfnWndProc = CreatedProc;
+    wc.lpszClassName = "Created";
+    RegisterClassA(&wc);
+    const HMENU bar = CreateMenu();
+    AppendMenuA(bar, MF_STRING, 7, "&Go");
+    const HWND top = CreateWindowExA(0, "Created", "", kFramed, 0, 0, 640, 480, HWND(), bar,
+                                     HINSTANCE(), nullptr);
+    ASSERT_TRUE(top);
+    EXPECT_EQ(GetMenu(top), bar);
+    EXPECT_EQ(Found().menu, bar);
+    const int height = detail::MenuBarHeightOf(top);
+    EXPECT_GT(height, 0);
+    RECT client;
+    GetClientRect(top, &client);
+    EXPECT_EQ(client.right, 634);
+    EXPECT_EQ(client.bottom, 458 - height);
+    EXPECT_EQ(Found().client.bottom, 458 - height);
+    const RECT native = detail::NativeScreenRect(*detail::FindWindow(top));
+    EXPECT_EQ(native.bottom - native.top, 458);
+
+    const HWND child = CreateWindowExA(0, "Created", "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, top,
+                                       HMENU(5), HINSTANCE(), nullptr);
+    ASSERT_TRUE(child);
+    EXPECT_EQ(GetDlgCtrlID(child), 5);
+    EXPECT_FALSE(GetMenu(child));
+
+    const std::size_t windows = detail::WindowCount();
+    EXPECT_FALSE(CreateWindowExA(0, "Created", "", kFramed, 0, 0, 640, 480, HWND(), HMENU(0xDEAD),
+                                 HINSTANCE(), nullptr));
+    EXPECT_EQ(detail::WindowCount(), windows);
+    // The window takes its menu with it.
+    DestroyWindow(top);
+    EXPECT_FALSE(IsMenu(bar));
+}
+
+// Whenever the bar comes, goes or its menu is destroyed, the window hears
+// its new client size; a change that leaves the size as it was says
+// nothing.
+TEST(MenuBar, ChangingTheBarTellsTheWindowItsNewSize) {
+    const HWND top = MakeTop(kFramed, 0, 0, 640, 480);
+    ziru::test::Drain();
+    const HMENU a = CreateMenu();
+    const HMENU b = CreateMenu();
+    AppendMenuA(a, MF_STRING, 1, "&A");
+    AppendMenuA(b, MF_STRING, 2, "&B");
+    ASSERT_TRUE(SetMenu(top, a));
+    const int bar = detail::MenuBarHeightOf(top);
+    const LPARAM with = MAKELPARAM(634, 458 - bar);
+    const LPARAM without = MAKELPARAM(634, 458);
+    ASSERT_TRUE(SetMenu(top, HMENU()));
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::vector<LPARAM> sizes;
+    };
+    const std::vector<Case> cases = {
+        {"a bar", [&] { SetMenu(top, a); }, {with}},
+        {"the same bar", [&] { SetMenu(top, a); }, {}},
+        {"another bar as high", [&] { SetMenu(top, b); }, {}},
+        {"no bar", [&] { SetMenu(top, HMENU()); }, {without}},
+        {"still no bar", [&] { SetMenu(top, HMENU()); }, {}},
+        {"a bar whose menu is destroyed",
+         [&] {
+             SetMenu(top, b);
+             DestroyMenu(b);
+         },
+         {with, without}},
+    };
+    for (const Case& c : cases) {
+        Log().clear();
+        c.change();
+        std::vector<LPARAM> sizes;
+        for (const auto& l : Log()) {
+            if (l.window == top && l.message == WM_SIZE) sizes.push_back(l.lParam);
+        }
+        EXPECT_EQ(sizes, c.sizes) << c.name;
+    }
+    DestroyMenu(a);
+    DestroyWindow(top);
+}
+
 // ===== Menus driven by input ===============================================
 
 TEST(PopupMenu, KeysAndMouseChooseCommands) {

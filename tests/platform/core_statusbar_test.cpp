@@ -1,7 +1,9 @@
 // The status bar, on every backend: texts placed in their parts by tabs,
-// read back from the bar's own surface.
+// read back from the bar's own surface, and the bar keeping to the bottom
+// of its parent's client area.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "platform/core/internal.h"
@@ -78,6 +80,86 @@ TEST(StatusBar, TabsCentreAndRightAlignAPartsText) {
     int inMiddle = 0;
     for (int x : three) inMiddle += x > 140 && x < 158;
     EXPECT_GT(inMiddle, 2);
+}
+
+// The status bar a window of the class "Forwarding" passes its WM_SIZE
+// to, as programs with a status bar do.
+HWND& Forwarded() {
+    static HWND status;
+    return status;
+}
+
+LRESULT ForwardingProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
+    if (m == WM_SIZE) SendMessageA(Forwarded(), WM_SIZE, wp, lp);
+    return DefWindowProcA(w, m, wp, lp);
+}
+
+// Where the bar lies against the parent's client area: its gaps to the
+// left, right and bottom edges (all 0 when it keeps to the bottom) and its
+// height.
+struct Placement {
+    int left, right, bottom, height;
+    friend bool operator==(const Placement&, const Placement&) = default;
+};
+
+Placement PlacementOf(HWND bar) {
+    RECT client;
+    GetClientRect(GetParent(bar), &client);
+    POINT corner{client.right, client.bottom};
+    ClientToScreen(GetParent(bar), &corner);
+    POINT origin{0, 0};
+    ClientToScreen(GetParent(bar), &origin);
+    RECT outer;
+    GetWindowRect(bar, &outer);
+    return Placement{
+        static_cast<int>(outer.left - origin.x), static_cast<int>(corner.x - outer.right),
+        static_cast<int>(corner.y - outer.bottom), static_cast<int>(outer.bottom - outer.top)};
+}
+
+// The bar keeps to the bottom of its parent's client area when the parent
+// forwards its WM_SIZE: after a menu bar comes or goes and after the
+// parent is moved to another size. A parent that does not forward it
+// leaves the bar where it was, as on the original platform.
+TEST(StatusBar, FollowsItsParentsSizeWhenTheParentForwardsIt) {
+    WNDCLASSA wc;
+    wc.lpfnWndProc = ForwardingProc;
+    wc.lpszClassName = "Forwarding";
+    RegisterClassA(&wc);
+    const HWND top = CreateWindowExA(0, "Forwarding", "", WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0,
+                                     640, 480, HWND(), HMENU(), HINSTANCE(), nullptr);
+    Forwarded() = CreateStatusWindowA(WS_CHILD | WS_VISIBLE, "", top, 1);
+    const Placement start = PlacementOf(Forwarded());
+    ASSERT_EQ(start, (Placement{0, 0, 0, start.height}));
+    const HMENU menu = CreateMenu();
+    AppendMenuA(menu, MF_STRING, 1, "&Go");
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases = {
+        {"a menu bar", [&] { SetMenu(top, menu); }},
+        {"grown", [&] { MoveWindow(top, 0, 0, 800, 600, TRUE); }},
+        {"no menu bar", [&] { SetMenu(top, HMENU()); }},
+        {"shrunk", [&] { MoveWindow(top, 10, 10, 300, 200, TRUE); }},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        EXPECT_EQ(PlacementOf(Forwarded()), start) << c.name;
+    }
+    Forwarded() = HWND();
+    DestroyWindow(top);
+    DestroyMenu(menu);
+
+    StatusWindow silent;
+    const RECT before = [&] {
+        RECT r;
+        GetWindowRect(silent.bar, &r);
+        return r;
+    }();
+    MoveWindow(silent.top, 0, 0, 640, 480, TRUE);
+    RECT after;
+    GetWindowRect(silent.bar, &after);
+    EXPECT_EQ(after.bottom, before.bottom) << "moved without being told";
 }
 
 }  // namespace

@@ -183,6 +183,7 @@ TEST(CoreWindow, TheStartupShowCommandShowsAWindow) {
 TEST(CoreWindow, AWindowCoveringTheScreenKeepsCoveringItWhenItChanges) {
     const HWND full = MakeTop(WS_POPUP | WS_BORDER, 0, 0, 1024, 768);
     const HWND status = CreateStatusWindowA(WS_CHILD | WS_VISIBLE, "", full, 7);
+    ziru::test::SizeForwardedTo() = {status};
     const HWND framed = MakeTop(WS_POPUP | WS_CAPTION, 10, 10, 300, 200);
     const HWND child = MakeChild(framed, 3, 0, 0, 50, 50);
     ziru::test::Drain();
@@ -203,7 +204,8 @@ TEST(CoreWindow, AWindowCoveringTheScreenKeepsCoveringItWhenItChanges) {
         EXPECT_EQ(r.bottom, step.height);
         GetWindowRect(framed, &r);
         EXPECT_EQ(r.right - r.left, 300);
-        // The status bar keeps to the bottom of the new client area.
+        // The status bar, told by its parent, keeps to the bottom of the
+        // new client area.
         RECT bar;
         GetWindowRect(status, &bar);
         EXPECT_EQ(bar.left, 1);
@@ -233,19 +235,22 @@ TEST(CoreWindow, AWindowCoveringTheScreenKeepsCoveringItWhenItChanges) {
     }
     DestroyWindow(framed);
     DestroyWindow(full);
+    ziru::test::SizeForwardedTo().clear();
 }
 
 // The window manager puts the window elsewhere, with another size (a tiling
 // manager's tile), then back where it was asked for: each time the window
 // takes that place with its frame and menu bar around the client area,
-// hears its new client size once, and its status bar keeps to the bottom
-// edge, as wide as the client area. The same place again changes nothing.
+// hears its new client size once, and its status bar (to which the
+// procedure forwards it) keeps to the bottom edge, as wide as the client
+// area. The same place again changes nothing.
 TEST(CoreWindow, AWindowTakesThePlaceTheManagerGivesIt) {
     const HWND w = MakeTop(WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0, 800, 600);
     const HMENU menu = CreateMenu();
     AppendMenuA(menu, MF_STRING, 1, "&File");
     SetMenu(w, menu);
     const HWND status = CreateStatusWindowA(WS_CHILD | WS_VISIBLE, "", w, 2);
+    ziru::test::SizeForwardedTo() = {status};
     ziru::test::Drain();
     RECT client;
     GetClientRect(w, &client);
@@ -294,6 +299,7 @@ TEST(CoreWindow, AWindowTakesThePlaceTheManagerGivesIt) {
     }
     DestroyWindow(w);
     DestroyMenu(menu);
+    ziru::test::SizeForwardedTo().clear();
 }
 
 }  // namespace
