@@ -27,6 +27,8 @@ using ATOM = std::uint16_t;
 using WPARAM = std::intptr_t;
 using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
+// A window's long values (its procedure, its user data): pointer-sized.
+using LONG_PTR = std::intptr_t;
 using COLORREF = std::uint32_t;  // 0x00BBGGRR
 // Window-property values: a handle's value or a small number, 32 bits.
 using HANDLE = std::uint32_t;

@@ -67,6 +67,9 @@ inline constexpr DWORD WS_EX_DLGMODALFRAME = 0x00000001;
 inline constexpr DWORD WS_EX_TOPMOST = 0x00000008;
 
 inline constexpr int CW_USEDEFAULT = static_cast<int>(0x80000000u);
+// The long values of a window SetWindowLongPtrA and GetWindowLongPtrA reach.
+inline constexpr int GWLP_WNDPROC = -4;
+inline constexpr int GWLP_USERDATA = -21;
 
 // ShowWindow
 inline constexpr int SW_HIDE = 0;

@@ -65,6 +65,33 @@ BOOL ClientToScreen(HWND window, POINT* point);
 BOOL ScreenToClient(HWND window, POINT* point);
 HWND GetParent(HWND window);
 int GetDlgCtrlID(HWND window);
+/// Replaces one of a window's long values.
+///
+/// A program subclasses a window whose procedure it did not write by giving
+/// it a procedure of its own (GWLP_WNDPROC) that hands what it does not
+/// handle to the one it replaced, through CallWindowProcA(); messages sent
+/// and dispatched from then on go to the new procedure.
+/// @param window  the window.
+/// @param index   GWLP_WNDPROC (the procedure, a WNDPROC cast to LONG_PTR)
+///                or GWLP_USERDATA (a value of the program's own).
+/// @param value   the new value; a null procedure is refused.
+/// @return the value it replaced; 0 for an unknown window or index or a
+///         null procedure, which change nothing.
+LONG_PTR SetWindowLongPtrA(HWND window, int index, LONG_PTR value);
+/// One of a window's long values.
+/// @param window  the window.
+/// @param index   GWLP_WNDPROC or GWLP_USERDATA.
+/// @return the value; 0 for an unknown window or index.
+LONG_PTR GetWindowLongPtrA(HWND window, int index);
+/// Calls a window procedure: how a subclassing procedure passes a message
+/// on to the procedure it replaced.
+/// @param proc     the procedure; null gives 0.
+/// @param window   the window the message is for.
+/// @param message  the message.
+/// @param wParam   its first parameter.
+/// @param lParam   its second parameter.
+/// @return what @p proc answered.
+LRESULT CallWindowProcA(WNDPROC proc, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL SetWindowTextA(HWND window, const char* text);
 int GetWindowTextA(HWND window, char* text, int size);
 

@@ -522,6 +522,34 @@ int GetWindowTextA(HWND handle, char* text, int size) {
     return n;
 }
 
+LONG_PTR SetWindowLongPtrA(HWND handle, int index, LONG_PTR value) {
+    Window* w = FindWindow(handle);
+    if (w == nullptr) return 0;
+    LONG_PTR was = 0;
+    if (index == GWLP_WNDPROC) {
+        // A window without a procedure could not answer a single message.
+        if (value == 0) return 0;
+        was = reinterpret_cast<LONG_PTR>(w->proc);
+        w->proc = reinterpret_cast<WNDPROC>(value);
+    } else if (index == GWLP_USERDATA) {
+        was = w->userData;
+        w->userData = value;
+    }
+    return was;
+}
+
+LONG_PTR GetWindowLongPtrA(HWND handle, int index) {
+    const Window* w = FindWindow(handle);
+    if (w == nullptr) return 0;
+    if (index == GWLP_WNDPROC) return reinterpret_cast<LONG_PTR>(w->proc);
+    if (index == GWLP_USERDATA) return w->userData;
+    return 0;
+}
+
+LRESULT CallWindowProcA(WNDPROC proc, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return proc != nullptr ? proc(window, message, wParam, lParam) : 0;
+}
+
 // ===== Properties ==========================================================
 
 BOOL SetPropA(HWND handle, const char* name, HANDLE value) {

@@ -302,4 +302,47 @@ TEST(CoreWindow, AWindowTakesThePlaceTheManagerGivesIt) {
     ziru::test::SizeForwardedTo().clear();
 }
 
+// A subclassing procedure: answers WM_USER + 1 itself and passes the rest
+// to the procedure it replaced.
+WNDPROC& Replaced() {
+    static WNDPROC replaced;
+    return replaced;
+}
+
+LRESULT Subclass(HWND w, UINT m, WPARAM wp, LPARAM lp) {
+    if (m == WM_USER + 1) return 42;
+    return CallWindowProcA(Replaced(), w, m, wp, lp);
+}
+
+// A program takes over a window's procedure and hands on what it does not
+// answer; the window keeps a value of the program's own. Unknown windows and
+// indexes, and a null procedure, change nothing and answer 0.
+TEST(CoreWindow, AProgramSubclassesAWindowAndKeepsAValueInIt) {
+    const HWND w = MakeTop(WS_POPUP, 0, 0, 100, 100);
+    const LONG_PTR recording = GetWindowLongPtrA(w, GWLP_WNDPROC);
+    ASSERT_NE(recording, 0);
+    Replaced() = reinterpret_cast<WNDPROC>(recording);
+    EXPECT_EQ(SetWindowLongPtrA(w, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Subclass)), recording);
+    EXPECT_EQ(GetWindowLongPtrA(w, GWLP_WNDPROC), reinterpret_cast<LONG_PTR>(Subclass));
+    Log().clear();
+    EXPECT_EQ(SendMessageA(w, WM_USER + 1, 0, 0), 42);
+    EXPECT_TRUE(Log().empty()) << "answered by the new procedure alone";
+    PostMessageA(w, WM_USER + 2, 7, 0);
+    MSG msg;
+    while (PeekMessageA(&msg, HWND(), 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    ASSERT_EQ(LoggedOf({WM_USER + 2}).size(), 1u) << "passed on to the one it replaced";
+
+    EXPECT_EQ(SetWindowLongPtrA(w, GWLP_WNDPROC, 0), 0);
+    EXPECT_EQ(GetWindowLongPtrA(w, GWLP_WNDPROC), reinterpret_cast<LONG_PTR>(Subclass));
+    EXPECT_EQ(SetWindowLongPtrA(w, GWLP_USERDATA, 1234), 0);
+    EXPECT_EQ(SetWindowLongPtrA(w, GWLP_USERDATA, 5678), 1234);
+    EXPECT_EQ(GetWindowLongPtrA(w, GWLP_USERDATA), 5678);
+    EXPECT_EQ(SetWindowLongPtrA(w, 12345, 1), 0);
+    EXPECT_EQ(GetWindowLongPtrA(w, 12345), 0);
+    EXPECT_EQ(SetWindowLongPtrA(HWND(0xBAD), GWLP_USERDATA, 1), 0);
+    EXPECT_EQ(GetWindowLongPtrA(HWND(0xBAD), GWLP_USERDATA), 0);
+    EXPECT_EQ(CallWindowProcA(nullptr, w, WM_USER + 1, 0, 0), 0);
+    DestroyWindow(w);
+}
+
 }  // namespace
