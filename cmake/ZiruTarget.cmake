@@ -1,41 +1,41 @@
-# ziru_library(NAME SOURCES ... DEPS ... PRIVATE_DEPS ...): one library
-# target per folder, named ziru_NAME with the alias ziru::NAME. Headers are
+# The library's modules in the build tree. Each folder of lib/ and each
+# layer of platform/ is a module: a static library of its own (ziru_NAME,
+# alias ziru::NAME) that links only the modules it builds on, so that a
+# dependency against the layering does not link. The tests, tools,
+# benchmarks and examples link the modules they use, internals and test
+# hooks included. What is installed is one library made of all the modules
+# (cmake/ZiruLibrary.cmake); the modules themselves are never installed.
+
+# ziru_module(TARGET SOURCES ... LINKS ... PRIVATE_LINKS ... INCLUDES ...):
+# the static library TARGET.
+function(ziru_module target)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LINKS;PRIVATE_LINKS;INCLUDES" ${ARGN})
+    add_library(${target} STATIC ${ARG_SOURCES})
+    target_include_directories(${target} PUBLIC ${ARG_INCLUDES})
+    target_link_libraries(${target} PUBLIC ${ARG_LINKS} PRIVATE ${ARG_PRIVATE_LINKS})
+    # Hidden by default: of the shared library's code only what the public
+    # headers declare is exported (they open with "#pragma GCC visibility
+    # push(default)"); internals and test hooks stay inside. The objects go
+    # into the shared library too, so they are position-independent then.
+    set_target_properties(${target} PROPERTIES
+        CXX_VISIBILITY_PRESET hidden
+        VISIBILITY_INLINES_HIDDEN ON
+        POSITION_INDEPENDENT_CODE ${BUILD_SHARED_LIBS})
+    ziru_warnings(${target})
+endfunction()
+
+# ziru_library(NAME SOURCES ... DEPS ... PRIVATE_DEPS ...): the module of a
+# folder of lib/, ziru_NAME with the alias ziru::NAME. Its headers are
 # included as "NAME/header.h" relative to lib/ (or the install prefix's
 # include/ziru).
 function(ziru_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
-    # Static or shared as BUILD_SHARED_LIBS says (cmake/ZiruPackaging.cmake).
-    add_library(ziru_${name} ${ARG_SOURCES})
+    ziru_module(ziru_${name}
+        SOURCES ${ARG_SOURCES}
+        LINKS ${ARG_DEPS}
+        PRIVATE_LINKS ${ARG_PRIVATE_DEPS}
+        INCLUDES ${PROJECT_SOURCE_DIR}/lib ${PROJECT_SOURCE_DIR})
     add_library(ziru::${name} ALIAS ziru_${name})
-    target_include_directories(ziru_${name} PUBLIC
-        $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/lib>
-        $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
-        $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/ziru>)
-    target_link_libraries(ziru_${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
-    ziru_warnings(ziru_${name})
-    ziru_install(ziru_${name} ${name})
-endfunction()
-
-# ziru_install(TARGET NAME): TARGET joins the installed package as
-# ziru::NAME (the same name as its alias inside this tree). The headers are
-# installed once for the whole tree (see the top-level CMakeLists.txt).
-# A shared library gets the project's version and a soname of its major
-# version, and finds its fellows beside it; it belongs to the "libs" component, its development link to "dev".
-function(ziru_install target name)
-    set_target_properties(${target} PROPERTIES EXPORT_NAME ${name})
-    get_target_property(type ${target} TYPE)
-    if(type STREQUAL "SHARED_LIBRARY")
-        # $ORIGIN: the libraries find each other in their folder wherever the
-        # tree is installed (a program's RUNPATH covers only its own needs).
-        set_target_properties(${target} PROPERTIES
-            VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR} INSTALL_RPATH "$ORIGIN")
-    endif()
-    if(ZIRU_INSTALL)
-        install(TARGETS ${target} EXPORT ziruTargets
-            ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
-            LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT libs NAMELINK_COMPONENT dev
-            INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ziru)
-    endif()
 endfunction()
 
 function(ziru_warnings target)

@@ -10,7 +10,9 @@
 #include "platform/sdl/sdl.h"
 #endif
 
-extern "C" void ziru_platform_start() {
+// Exported from the shared library: asking for it is what keeps the
+// library, with this start-up, in a program linked --as-needed.
+extern "C" __attribute__((visibility("default"))) void ziru_platform_start() {
 #if defined(ZIRU_BACKEND_NULL)
     ziru::platform::null::Install();
 #else

@@ -1,7 +1,8 @@
-// The platform layer's table of contents: include this one header to call
-// the platform the way the library's code does. It declares; it installs
-// nothing. The backend comes from the umbrella target ziru::platform (or
-// an explicit sdl::Install or null::Install).
+/// @file
+/// The platform layer's table of contents: include this one header to call
+/// the platform the way the library's code does. It declares; it installs
+/// nothing. The backend comes with the library (the umbrella target
+/// ziru::platform in the build tree), or from an explicit sdl::Install().
 #pragma once
 
 #include "platform/base/types.h"

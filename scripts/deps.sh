@@ -16,8 +16,12 @@ ziru_install_deps() {
         openbox twm i3-wm
         # the screen-size tests' RandR helper; the file benchmark's time(1)
         libxrandr-dev time
-        # screenshots (run-demo.sh --xvfb, the desktop tests) and cpack -G DEB
-        imagemagick dpkg-dev file
+        # screenshots (run-demo.sh --xvfb, the desktop tests); the Debian
+        # packages and their checks (CPack, lintian, the desktop entry)
+        imagemagick dpkg-dev file lintian desktop-file-utils
+        # the docs test builds the pages' trees once (ccache); the API
+        # reference (Doxygen)
+        ccache doxygen
     )
     local missing=()
     local p

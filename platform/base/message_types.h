@@ -1,33 +1,41 @@
-// Messages and keys: the message record and procedure type, the message
-// numbers and their parameters' flags, and the virtual-key codes. Part of
-// platform/base/types.h.
+/// @file
+/// Messages and keys: the message record and procedure type, the message
+/// numbers and their parameters' flags, and the virtual-key codes. Part of
+/// platform/base/types.h.
 #pragma once
 
 #include <cstdint>
 
 #include "platform/base/types.h"
 
+// Public interface: these names are exported from the shared library.
+#pragma GCC visibility push(default)
+
 namespace ziru::platform {
 
 // ===== Messages ============================================================
 
+/// A window procedure: window, message, wParam, lParam.
 using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
 
+/// A queued message, as GetMessageA() and PeekMessageA() give it.
 struct MSG {
-    HWND hwnd;
-    UINT message = 0;
-    WPARAM wParam = 0;
-    LPARAM lParam = 0;
-    DWORD time = 0;
-    POINT pt;
+    HWND hwnd;          ///< The window it is for; 0 for the thread.
+    UINT message = 0;   ///< The message number (WM_).
+    WPARAM wParam = 0;  ///< The first parameter.
+    LPARAM lParam = 0;  ///< The second parameter.
+    DWORD time = 0;     ///< When it was queued, as GetTickCount() counts.
+    POINT pt;           ///< The pointer's screen position when it was queued.
 };
 
-inline constexpr UINT WM_NULL = 0x0000;
+/// @name Window messages (MSG::message)
+/// @{
+inline constexpr UINT WM_NULL = 0x0000;  ///< Window messages (MSG::message).
 inline constexpr UINT WM_CREATE = 0x0001;
 inline constexpr UINT WM_DESTROY = 0x0002;
 inline constexpr UINT WM_MOVE = 0x0003;
 inline constexpr UINT WM_SIZE = 0x0005;
-// WM_SIZE's wParam for a window neither minimized nor maximized.
+/// WM_SIZE's wParam for a window neither minimized nor maximized.
 inline constexpr WPARAM SIZE_RESTORED = 0;
 inline constexpr UINT WM_ACTIVATE = 0x0006;
 inline constexpr UINT WM_SETFOCUS = 0x0007;
@@ -86,15 +94,19 @@ inline constexpr UINT WM_EXITMENULOOP = 0x0212;
 inline constexpr UINT WM_CAPTURECHANGED = 0x0215;
 inline constexpr UINT WM_MOUSELEAVE = 0x02A3;
 inline constexpr UINT WM_USER = 0x0400;
+/// @}
 
-// WM_SYSCOMMAND
-inline constexpr UINT SC_CLOSE = 0xF060;
+/// @name WM_SYSCOMMAND
+/// @{
+inline constexpr UINT SC_CLOSE = 0xF060;  ///< WM_SYSCOMMAND.
 inline constexpr UINT SC_KEYMENU = 0xF100;
 inline constexpr UINT SC_SCREENSAVE = 0xF140;
 inline constexpr UINT SC_MONITORPOWER = 0xF170;
+/// @}
 
-// WM_NCHITTEST: where a point lies in a window.
-inline constexpr LRESULT HTERROR = -2;
+/// @name WM_NCHITTEST: where a point lies in a window
+/// @{
+inline constexpr LRESULT HTERROR = -2;  ///< WM_NCHITTEST: where a point lies in a window.
 inline constexpr LRESULT HTTRANSPARENT = -1;
 inline constexpr LRESULT HTNOWHERE = 0;
 inline constexpr LRESULT HTCLIENT = 1;
@@ -110,43 +122,67 @@ inline constexpr LRESULT HTBOTTOM = 15;
 inline constexpr LRESULT HTBOTTOMLEFT = 16;
 inline constexpr LRESULT HTBOTTOMRIGHT = 17;
 inline constexpr LRESULT HTBORDER = 18;
+/// @}
 
-// wParam flags of mouse messages.
-inline constexpr WPARAM MK_LBUTTON = 0x0001;
+/// @name wParam flags of mouse messages
+/// @{
+inline constexpr WPARAM MK_LBUTTON = 0x0001;  ///< wParam flags of mouse messages.
 inline constexpr WPARAM MK_RBUTTON = 0x0002;
 inline constexpr WPARAM MK_SHIFT = 0x0004;
 inline constexpr WPARAM MK_CONTROL = 0x0008;
 inline constexpr WPARAM MK_MBUTTON = 0x0010;
+/// @}
 
-// PeekMessageA
-inline constexpr UINT PM_NOREMOVE = 0x0000;
+/// @name PeekMessageA
+/// @{
+inline constexpr UINT PM_NOREMOVE = 0x0000;  ///< PeekMessageA.
 inline constexpr UINT PM_REMOVE = 0x0001;
+/// @}
 
+/// Two 16-bit values in one LPARAM, as mouse messages carry coordinates.
+/// @param lo  the low word (x).
+/// @param hi  the high word (y).
+/// @return the LPARAM (sign-extended from 32 bits).
 constexpr LPARAM MAKELPARAM(int lo, int hi) {
     return static_cast<LPARAM>(static_cast<std::int32_t>(
         (static_cast<std::uint32_t>(lo) & 0xFFFFu) | (static_cast<std::uint32_t>(hi) << 16)));
 }
-// Two words as a WPARAM: the 32-bit value, not sign-extended (WPARAM is
-// unsigned on the original platform).
+/// Two words as a WPARAM: the 32-bit value, not sign-extended (WPARAM is
+/// unsigned on the original platform).
+/// @param lo  the low word.
+/// @param hi  the high word.
+/// @return the WPARAM.
 constexpr WPARAM MAKEWPARAM(UINT lo, UINT hi) {
     return static_cast<WPARAM>((lo & 0xFFFFu) | ((hi & 0xFFFFu) << 16));
 }
+/// The x of a mouse message.
+/// @param lp  the message's lParam.
+/// @return the signed low word.
 constexpr int GET_X_LPARAM(LPARAM lp) {
     return static_cast<std::int16_t>(lp & 0xFFFF);
 }
+/// The y of a mouse message.
+/// @param lp  the message's lParam.
+/// @return the signed high word.
 constexpr int GET_Y_LPARAM(LPARAM lp) {
     return static_cast<std::int16_t>((static_cast<std::uint32_t>(lp) >> 16) & 0xFFFF);
 }
+/// @param v  a 32-bit value.
+/// @return its low 16 bits.
 constexpr WORD LOWORD(std::uint32_t v) {
     return static_cast<WORD>(v & 0xFFFF);
 }
+/// @param v  a 32-bit value.
+/// @return its high 16 bits.
 constexpr WORD HIWORD(std::uint32_t v) {
     return static_cast<WORD>((v >> 16) & 0xFFFF);
 }
 
 // ===== Virtual-key codes ===================================================
 
-inline constexpr WPARAM VK_BACK = 0x08;
+/// @name Virtual-key codes (wParam of key messages)
+/// @{
+inline constexpr WPARAM VK_BACK = 0x08;  ///< Virtual-key codes (wParam of key messages).
 inline constexpr WPARAM VK_TAB = 0x09;
 inline constexpr WPARAM VK_RETURN = 0x0D;
 inline constexpr WPARAM VK_SHIFT = 0x10;
@@ -170,5 +206,8 @@ inline constexpr WPARAM VK_F1 = 0x70;
 inline constexpr WPARAM VK_F4 = 0x73;
 inline constexpr WPARAM VK_F10 = 0x79;
 inline constexpr WPARAM VK_F24 = 0x87;
+/// @}
 
 }  // namespace ziru::platform
+
+#pragma GCC visibility pop

@@ -1,19 +1,25 @@
-// Windows as the window manager knows them: classes, styles, show
-// commands, system metrics, painting, cursors and icons, system colours and
-// stock objects, message boxes, the status bar and menus. Part of
-// platform/base/types.h.
+/// @file
+/// Windows as the window manager knows them: classes, styles, show
+/// commands, system metrics, painting, cursors and icons, system colours and
+/// stock objects, message boxes, the status bar and menus. Part of
+/// platform/base/types.h.
 #pragma once
 
 #include <cstdint>
 
 #include "platform/base/types.h"
 
+// Public interface: these names are exported from the shared library.
+#pragma GCC visibility push(default)
+
 namespace ziru::platform {
 
 // ===== Window classes and windows ==========================================
 
+/// A window class (RegisterClassA()).
 struct WNDCLASSA {
-    UINT style = 0;
+    /// @{
+    UINT style = 0;  ///< Fields as the original platform declares them, in its order.
     WNDPROC lpfnWndProc = nullptr;
     int cbClsExtra = 0;
     int cbWndExtra = 0;
@@ -23,10 +29,14 @@ struct WNDCLASSA {
     HBRUSH hbrBackground;
     const char* lpszMenuName = nullptr;
     const char* lpszClassName = nullptr;
+    /// @}
 };
 
+/// A window class with its size and small icon (RegisterClassExA(),
+/// GetClassInfoExA()).
 struct WNDCLASSEXA {
-    UINT cbSize = 0;
+    /// @{
+    UINT cbSize = 0;  ///< Fields as the original platform declares them, in its order.
     UINT style = 0;
     WNDPROC lpfnWndProc = nullptr;
     int cbClsExtra = 0;
@@ -38,13 +48,19 @@ struct WNDCLASSEXA {
     const char* lpszMenuName = nullptr;
     const char* lpszClassName = nullptr;
     HICON hIconSm;
+    /// @}
 };
 
-inline constexpr UINT CS_VREDRAW = 0x0001;
+/// @name Class styles (WNDCLASSA::style)
+/// @{
+inline constexpr UINT CS_VREDRAW = 0x0001;  ///< Class styles (WNDCLASSA::style).
 inline constexpr UINT CS_HREDRAW = 0x0002;
 inline constexpr UINT CS_DBLCLKS = 0x0008;
+/// @}
 
-inline constexpr DWORD WS_OVERLAPPED = 0x00000000;
+/// @name Window styles (CreateWindowExA)
+/// @{
+inline constexpr DWORD WS_OVERLAPPED = 0x00000000;  ///< Window styles (CreateWindowExA).
 inline constexpr DWORD WS_POPUP = 0x80000000;
 inline constexpr DWORD WS_CHILD = 0x40000000;
 inline constexpr DWORD WS_MINIMIZE = 0x20000000;
@@ -62,40 +78,59 @@ inline constexpr DWORD WS_SYSMENU = 0x00080000;
 inline constexpr DWORD WS_THICKFRAME = 0x00040000;
 inline constexpr DWORD WS_MINIMIZEBOX = 0x00020000;
 inline constexpr DWORD WS_MAXIMIZEBOX = 0x00010000;
-// Extended styles: a dialog's frame, and a window kept above all others.
+/// Extended style: a dialog's frame.
 inline constexpr DWORD WS_EX_DLGMODALFRAME = 0x00000001;
+/// Extended style: a window kept above all others.
 inline constexpr DWORD WS_EX_TOPMOST = 0x00000008;
+/// @}
 
+/// @name Default position (CreateWindowExA)
+/// @{
 inline constexpr int CW_USEDEFAULT = static_cast<int>(0x80000000u);
-// The long values of a window SetWindowLongPtrA and GetWindowLongPtrA reach.
-inline constexpr int GWLP_WNDPROC = -4;
-inline constexpr int GWLP_USERDATA = -21;
+///< Default position (CreateWindowExA).
+/// @}
 
-// ShowWindow
-inline constexpr int SW_HIDE = 0;
+/// @name Window long values (SetWindowLongPtrA, GetWindowLongPtrA)
+/// @{
+inline constexpr int GWLP_WNDPROC = -4;    ///< The window's procedure.
+inline constexpr int GWLP_USERDATA = -21;  ///< A value of the program's own.
+/// @}
+
+/// @name ShowWindow
+/// @{
+inline constexpr int SW_HIDE = 0;  ///< ShowWindow.
 inline constexpr int SW_SHOWNORMAL = 1;
 inline constexpr int SW_SHOW = 5;
 inline constexpr int SW_SHOWDEFAULT = 10;
+/// @}
 
-// GetSystemMetrics
-inline constexpr int SM_CXSCREEN = 0;
+/// @name GetSystemMetrics
+/// @{
+inline constexpr int SM_CXSCREEN = 0;  ///< GetSystemMetrics.
 inline constexpr int SM_CYSCREEN = 1;
 inline constexpr int SM_CXDOUBLECLK = 36;
 inline constexpr int SM_CYDOUBLECLK = 37;
+/// @}
 
+/// What BeginPaint() gives: the context to paint with and the area that was
+/// invalid.
 struct PAINTSTRUCT {
-    HDC hdc;
+    /// @{
+    HDC hdc;  ///< Fields as the original platform declares them, in its order.
     BOOL fErase = 0;
     RECT rcPaint;
     BOOL fRestore = 0;
     BOOL fIncUpdate = 0;
     BYTE rgbReserved[32] = {};
+    /// @}
 };
 
 // ===== Cursors, icons, system colours and stock objects ====================
 
-// Standard cursors and icons (resource identifiers).
+/// @name Standard cursors and icons (resource identifiers)
+/// @{
 inline constexpr std::uint32_t IDC_ARROW = 32512;
+///< Standard cursors and icons (resource identifiers).
 inline constexpr std::uint32_t IDC_IBEAM = 32513;
 inline constexpr std::uint32_t IDC_WAIT = 32514;
 inline constexpr std::uint32_t IDC_CROSS = 32515;
@@ -112,9 +147,11 @@ inline constexpr std::uint32_t IDC_HAND = 32649;
 inline constexpr std::uint32_t IDC_APPSTARTING = 32650;
 inline constexpr std::uint32_t IDC_HELP = 32651;
 inline constexpr std::uint32_t IDI_APPLICATION = 32512;
+/// @}
 
-// System colours (GetSysColor, GetSysColorBrush)
-inline constexpr int COLOR_MENU = 4;
+/// @name System colours (GetSysColor, GetSysColorBrush)
+/// @{
+inline constexpr int COLOR_MENU = 4;  ///< System colours (GetSysColor, GetSysColorBrush).
 inline constexpr int COLOR_WINDOW = 5;
 inline constexpr int COLOR_WINDOWFRAME = 6;
 inline constexpr int COLOR_MENUTEXT = 7;
@@ -128,10 +165,12 @@ inline constexpr int COLOR_BTNTEXT = 18;
 inline constexpr int COLOR_BTNHIGHLIGHT = 20;
 inline constexpr int COLOR_MENUHILIGHT = 29;
 inline constexpr int COLOR_MENUBAR = 30;
+/// @}
 
-// GetStockObject: brushes, fonts and the palette every device context
-// starts with.
+/// @name GetStockObject: brushes, fonts and the palette every device context starts with
+/// @{
 inline constexpr int WHITE_BRUSH = 0;
+///< GetStockObject: brushes, fonts and the palette every device context starts with.
 inline constexpr int LTGRAY_BRUSH = 1;
 inline constexpr int GRAY_BRUSH = 2;
 inline constexpr int DKGRAY_BRUSH = 3;
@@ -144,10 +183,13 @@ inline constexpr int ANSI_VAR_FONT = 12;
 inline constexpr int SYSTEM_FONT = 13;
 inline constexpr int DEFAULT_PALETTE = 15;
 inline constexpr int DEFAULT_GUI_FONT = 17;
+/// @}
 
 // ===== Message boxes =======================================================
 
-inline constexpr UINT MB_OK = 0x00000000;
+/// @name Message box types (MessageBoxA)
+/// @{
+inline constexpr UINT MB_OK = 0x00000000;  ///< Message box types (MessageBoxA).
 inline constexpr UINT MB_OKCANCEL = 0x00000001;
 inline constexpr UINT MB_ABORTRETRYIGNORE = 0x00000002;
 inline constexpr UINT MB_YESNOCANCEL = 0x00000003;
@@ -169,8 +211,11 @@ inline constexpr UINT MB_DEFBUTTON2 = 0x00000100;
 inline constexpr UINT MB_DEFBUTTON3 = 0x00000200;
 inline constexpr UINT MB_DEFBUTTON4 = 0x00000300;
 inline constexpr UINT MB_DEFMASK = 0x00000F00;
+/// @}
 
-inline constexpr int IDOK = 1;
+/// @name Message box answers (MessageBoxA)
+/// @{
+inline constexpr int IDOK = 1;  ///< Message box answers (MessageBoxA).
 inline constexpr int IDCANCEL = 2;
 inline constexpr int IDABORT = 3;
 inline constexpr int IDRETRY = 4;
@@ -179,25 +224,31 @@ inline constexpr int IDYES = 6;
 inline constexpr int IDNO = 7;
 inline constexpr int IDTRYAGAIN = 10;
 inline constexpr int IDCONTINUE = 11;
+/// @}
 
 // ===== Common controls: the status bar =====================================
 
+/// @name Status bar style and messages (CreateStatusWindowA)
+/// @{
 inline constexpr UINT SBARS_SIZEGRIP = 0x0100;
+///< Status bar style and messages (CreateStatusWindowA).
 inline constexpr UINT SB_SETTEXTA = WM_USER + 1;
 inline constexpr UINT SB_SETTEXT = SB_SETTEXTA;
 inline constexpr UINT SB_GETTEXTA = WM_USER + 2;
-// The length of a part's text (low word) and its drawing type (high word).
+/// The length of a part's text (low word) and its drawing type (high word).
 inline constexpr UINT SB_GETTEXTLENGTHA = WM_USER + 3;
 inline constexpr UINT SB_SETPARTS = WM_USER + 4;
 inline constexpr UINT SB_GETPARTS = WM_USER + 6;
-// The rectangle of a part.
+/// The rectangle of a part.
 inline constexpr UINT SB_GETRECT = WM_USER + 10;
+/// @}
 
 // ===== Menus ===============================================================
 
-// AppendMenuA, InsertMenuA, ModifyMenuA, CheckMenuItem, EnableMenuItem,
-// GetMenuState
+/// @name AppendMenuA, InsertMenuA, ModifyMenuA, CheckMenuItem, EnableMenuItem, GetMenuState
+/// @{
 inline constexpr UINT MF_INSERT = 0x0000;
+///< AppendMenuA, InsertMenuA, ModifyMenuA, CheckMenuItem, EnableMenuItem, GetMenuState.
 inline constexpr UINT MF_STRING = 0x0000;
 inline constexpr UINT MF_ENABLED = 0x0000;
 inline constexpr UINT MF_UNCHECKED = 0x0000;
@@ -215,11 +266,13 @@ inline constexpr UINT MF_BYPOSITION = 0x0400;
 inline constexpr UINT MF_SEPARATOR = 0x0800;
 inline constexpr UINT MF_DEFAULT = 0x1000;
 inline constexpr UINT MF_RIGHTJUSTIFY = 0x4000;
-// WM_MENUSELECT: the item was highlighted with the mouse.
+/// WM_MENUSELECT: the item was highlighted with the mouse.
 inline constexpr UINT MF_MOUSESELECT = 0x8000;
+/// @}
 
-// TrackPopupMenu
-inline constexpr UINT TPM_LEFTBUTTON = 0x0000;
+/// @name TrackPopupMenu
+/// @{
+inline constexpr UINT TPM_LEFTBUTTON = 0x0000;  ///< TrackPopupMenu.
 inline constexpr UINT TPM_RIGHTBUTTON = 0x0002;
 inline constexpr UINT TPM_LEFTALIGN = 0x0000;
 inline constexpr UINT TPM_CENTERALIGN = 0x0004;
@@ -229,10 +282,12 @@ inline constexpr UINT TPM_VCENTERALIGN = 0x0010;
 inline constexpr UINT TPM_BOTTOMALIGN = 0x0020;
 inline constexpr UINT TPM_NONOTIFY = 0x0080;
 inline constexpr UINT TPM_RETURNCMD = 0x0100;
+/// @}
 
-// InsertMenuItemA
+/// A menu item (InsertMenuItemA()); fMask says which fields count.
 struct MENUITEMINFOA {
-    UINT cbSize = 0;
+    /// @{
+    UINT cbSize = 0;  ///< Fields as the original platform declares them, in its order.
     UINT fMask = 0;
     UINT fType = 0;
     UINT fState = 0;
@@ -244,9 +299,13 @@ struct MENUITEMINFOA {
     char* dwTypeData = nullptr;
     UINT cch = 0;
     HBITMAP hbmpItem;
+    /// @}
 };
 
+/// @name Menu item record masks, types and states (MENUITEMINFOA)
+/// @{
 inline constexpr UINT MIIM_STATE = 0x0001;
+///< Menu item record masks, types and states (MENUITEMINFOA).
 inline constexpr UINT MIIM_ID = 0x0002;
 inline constexpr UINT MIIM_SUBMENU = 0x0004;
 inline constexpr UINT MIIM_TYPE = 0x0010;
@@ -258,5 +317,8 @@ inline constexpr UINT MFS_GRAYED = 0x0003;
 inline constexpr UINT MFS_DISABLED = MFS_GRAYED;
 inline constexpr UINT MFS_CHECKED = MF_CHECKED;
 inline constexpr UINT MFS_ENABLED = MF_ENABLED;
+/// @}
 
 }  // namespace ziru::platform
+
+#pragma GCC visibility pop

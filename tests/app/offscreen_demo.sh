@@ -2,8 +2,9 @@
 # The demo without a display. With the offscreen driver asked for: the
 # question box cannot be shown (its texts go to standard error, the answer
 # is 0: full screen), scripted input ends it, and the exit code is 0.
-# With nothing asked for (no-display): the window cannot be made, the
-# window layer says so on standard error and the exit code is 1, at once.
+# With nothing asked for (no-display): the window cannot be made, the demo
+# and the window layer say so on standard error and the exit code is 1, at
+# once.
 # With a helper program on the PATH (helper-on-path: a fake zenity that
 # answers "No" and leaves a mark): the box is still never shown, the helper
 # never runs, the answer is 0 and the demo goes full screen (the offscreen
@@ -50,6 +51,9 @@ case $2 in
         [ $RC -eq 1 ] || { echo "FAIL: exit code $RC, expected 1" >&2; exit 1; }
         grep -qx 'Error: Impossibile creare la finestra per la rispettiva applicazione!' "$ERR" ||
             { echo "FAIL: no window-creation message" >&2; exit 1; }
+        # The demo's own word, in English, before the window layer's.
+        grep -q '^flames: no display to show the demo on' "$ERR" ||
+            { echo "FAIL: the demo does not say there is no display" >&2; exit 1; }
         echo "PASS $2"
         exit 0
         ;;

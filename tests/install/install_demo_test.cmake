@@ -20,7 +20,7 @@ endif()
 set(data ${prefix}/${ZIRU_DATADIR}/ziru/flames)
 foreach(file ${ZIRU_BINDIR}/flames ${ZIRU_LIBEXECDIR}/ziru/flames
              ${ZIRU_DATADIR}/ziru/flames/Floor04.bmp ${ZIRU_DATADIR}/ziru/flames/ParticleFire.tga
-             ${ZIRU_DATADIR}/applications/ziru-flames.desktop
+             ${ZIRU_DATADIR}/man/man1/flames.1.gz ${ZIRU_DATADIR}/applications/ziru-flames.desktop
              ${ZIRU_DATADIR}/icons/hicolor/scalable/apps/ziru-flames.svg)
     if(NOT EXISTS ${prefix}/${file})
         message(FATAL_ERROR "not installed: ${file}")

@@ -25,18 +25,26 @@ foreach(file ${inc}/window/window.h ${inc}/platform/win.h ${inc}/effects/flame/f
         message(FATAL_ERROR "not installed: ${file}")
     endif()
 endforeach()
-# Static libraries, or shared ones with their development links.
-foreach(name platform platform_base platform_gdi platform_core platform_gl platform_sdl runtime window
-             render texture effects flame buttons)
-    if(ZIRU_SHARED)
-        set(library ${lib}/libziru_${name}.so)
-    else()
-        set(library ${lib}/libziru_${name}.a)
-    endif()
-    if(NOT EXISTS ${prefix}/${library})
-        message(FATAL_ERROR "not installed: ${library}")
-    endif()
-endforeach()
+# One library, static or shared (with its development link), holding every
+# module; the modules are not installed one by one.
+if(ZIRU_SHARED)
+    set(library ${lib}/libziru.so)
+else()
+    set(library ${lib}/libziru.a)
+endif()
+if(NOT EXISTS ${prefix}/${library})
+    message(FATAL_ERROR "not installed: ${library}")
+endif()
+file(GLOB modules ${prefix}/${lib}/libziru_*)
+if(modules)
+    message(FATAL_ERROR "modules installed one by one: ${modules}")
+endif()
+# The pkg-config file names the prefix it was installed into.
+file(STRINGS ${prefix}/${lib}/pkgconfig/ziru.pc pc_prefix REGEX "^prefix=")
+if(NOT pc_prefix STREQUAL "prefix=${prefix}")
+    message(FATAL_ERROR "ziru.pc says ${pc_prefix}, installed into ${prefix}")
+endif()
+
 # The demo's program is installed (tests/install/install_demo_test.cmake
 # runs it), the scene library, tools and tests are not.
 file(GLOB extras ${prefix}/${lib}/libziru_app* ${prefix}/bin/*test* ${prefix}/bin/snapshot)
@@ -55,6 +63,7 @@ if(NOT platform_headers STREQUAL public_headers)
 endif()
 
 # ===== A host program with find_package ======================================
+# It asks for no C++ standard: the package's targets carry C++20.
 set(flags "")
 if(ZIRU_SANITIZE)
     set(flags "-fsanitize=${ZIRU_SANITIZE}")
@@ -62,7 +71,6 @@ endif()
 file(WRITE ${host}/CMakeLists.txt "
 cmake_minimum_required(VERSION 3.25)
 project(host LANGUAGES CXX)
-set(CMAKE_CXX_STANDARD 20)
 find_package(ziru 0.1 REQUIRED)
 add_executable(host_flame ${ZIRU_SOURCE_DIR}/examples/host/host_flame.cpp)
 target_link_libraries(host_flame PRIVATE ziru::flame ziru::render ziru::texture ziru::window)
@@ -114,27 +122,11 @@ foreach(program ${host}/build/host_flame ${host}/host_flame_pc)
     endforeach()
 endforeach()
 # ===== The first program of docs/library.md, as written there =================
-# Each file follows its marker "<!-- first-program: NAME -->" in a fenced
-# block. It is built as the page says and run in the installed texture
-# folder, with diagnostics on: both textures must load.
+# It is built as the page says and run in the installed texture folder,
+# with diagnostics on: both textures must load.
+include(${CMAKE_CURRENT_LIST_DIR}/doc_files.cmake)
 set(first ${ZIRU_WORK_DIR}/first)
-file(READ ${ZIRU_SOURCE_DIR}/docs/library.md page)
-foreach(name first.cpp CMakeLists.txt)
-    string(FIND "${page}" "<!-- first-program: ${name} -->\n```" at)
-    if(at EQUAL -1)
-        message(FATAL_ERROR "docs/library.md has no block for ${name}")
-    endif()
-    string(SUBSTRING "${page}" ${at} -1 rest)
-    string(FIND "${rest}" "```" open)
-    string(SUBSTRING "${rest}" ${open} -1 rest)
-    string(FIND "${rest}" "\n" line_end)
-    math(EXPR body_start "${line_end} + 1")
-    string(SUBSTRING "${rest}" ${body_start} -1 rest)
-    string(FIND "${rest}" "\n```" close)
-    math(EXPR body_length "${close} + 1")
-    string(SUBSTRING "${rest}" 0 ${body_length} body)
-    file(WRITE ${first}/${name} "${body}")
-endforeach()
+doc_files(${ZIRU_SOURCE_DIR}/docs/library.md "~/first/" ${first})
 run(${CMAKE_COMMAND} -S ${first} -B ${first}/build -G ${ZIRU_GENERATOR}
     -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_CXX_COMPILER=${ZIRU_CXX_COMPILER}
     "-DCMAKE_CXX_FLAGS=${flags}" "-DCMAKE_EXE_LINKER_FLAGS=${flags}")
