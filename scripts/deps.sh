@@ -8,6 +8,8 @@ ziru_install_deps() {
         libsdl2-dev libglu1-mesa-dev libgl-dev libegl-dev libgl1-mesa-dri
         libpixman-1-dev libpng-dev libstb-dev
         libfreetype-dev libfontconfig-dev fonts-dejavu-core
+        # faces that lack a few Windows-1252 glyphs, for the font fallback test
+        fonts-dejavu-extra
         libgtest-dev libgmock-dev clang-format
         xvfb xfonts-base xdotool x11-utils libx11-dev libxtst-dev
         # the window managers the desktop tests run under

@@ -11,11 +11,14 @@
 //                 frame loop
 //   left drag     turn, right drag: zoom   Escape: end
 //
-// The status bar shows the flame's state in three parts; each command is
-// printed on standard output, then the state it leads to.
+// The status bar shows the flame's state in three parts and, while a menu
+// is open, the help text of the item highlighted (the window's procedure is
+// subclassed for WM_MENUSELECT); each command is printed on standard output,
+// then the state it leads to, and each help text shown.
 #include <GL/gl.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include "effects/emitter.h"
 #include "effects/flame/flame.h"
@@ -62,18 +65,31 @@ void CHECKSTATE(HMENU MENU) {
     EnableMenuItem(MENU, IDM_CALMER, SWAY > 0.0f ? MF_ENABLED : MF_GRAYED);
 }
 
-void SHOWSTATE() {
+// The status bar's three parts: right edges at 200 and 400 pixels, the
+// last to the end.
+constexpr int kStatusEdges[3] = {200, 400, -1};
+
+// The state in the status bar's three parts (the line they make in LINE),
+// and the menu bar's marks.
+void STATUSTEXTS(char* LINE, int SIZE) {
+    SendMessageA(window::HSTATUS, SB_SETPARTS, 3, reinterpret_cast<LPARAM>(kStatusEdges));
     char parts[3][64];
     std::snprintf(parts[0], sizeof parts[0], "length %.1f", kLengths[LENGTHINDEX]);
     std::snprintf(parts[1], sizeof parts[1], "sway %.2f", SWAY);
     std::snprintf(parts[2], sizeof parts[2], "scale lock %s",
                   render::LOCKVIEWMODELSCALE ? "on" : "off");
-    char line[200];
-    std::snprintf(line, sizeof line, "%s | %s | %s", parts[0], parts[1], parts[2]);
+    std::snprintf(LINE, static_cast<std::size_t>(SIZE), "%s | %s | %s", parts[0], parts[1],
+                  parts[2]);
     for (WPARAM i = 0; i < 3; ++i) {
         SendMessageA(window::HSTATUS, SB_SETTEXTA, i, reinterpret_cast<LPARAM>(parts[i]));
     }
     CHECKSTATE(GetMenu(window::HWINDOW));
+}
+
+// The state in the status bar, and on standard output.
+void SHOWSTATE() {
+    char line[200];
+    STATUSTEXTS(line, sizeof line);
     std::printf("state: %s\n", line);
     std::fflush(stdout);
 }
@@ -173,6 +189,87 @@ LRESULT INPUTCOMMAND(HWND, UINT, WPARAM WPARAM_, LPARAM) {
     return 0;
 }
 
+// The help text of a menu's item: ITEM is the identifier of a command, the
+// position of an item that opens a sub-menu (MF_POPUP in FLAGS).
+void HELPTEXT(HMENU MENU, UINT ITEM, UINT FLAGS, char* TEXT, int SIZE) {
+    TEXT[0] = 0;
+    if (FLAGS & MF_SEPARATOR) return;
+    if (FLAGS & MF_POPUP) {
+        char NAME[32] = {};
+        GetMenuStringA(MENU, ITEM, NAME, sizeof NAME, MF_BYPOSITION);
+        const char* HELP = "";
+        if (std::strcmp(NAME, "&Flame") == 0) HELP = "The flame's wind, sway, length and scale";
+        if (std::strcmp(NAME, "&Sway") == 0) HELP = "How far the wind bends the flame";
+        if (std::strcmp(NAME, "&Length") == 0) HELP = "How tall the flame burns";
+        std::snprintf(TEXT, static_cast<std::size_t>(SIZE), "%s", HELP);
+        return;
+    }
+    const char* HELP = "";
+    switch (ITEM) {
+        case IDM_WINDIER:
+            HELP = "More wind: the flame sways further";
+            break;
+        case IDM_CALMER:
+            HELP = "Less wind: the flame sways less";
+            break;
+        case IDM_SCALELOCK:
+            HELP = "Keeps the billboards' scale whatever the view's zoom";
+            break;
+        case IDM_NEXTLENGTH:
+            HELP = "The next of the three flame lengths";
+            break;
+        case IDM_QUIT:
+            HELP = "Ends the program";
+            break;
+        default:
+            break;
+    }
+    if (ITEM >= IDM_SWAY0 && ITEM < IDM_SWAY0 + kSwaySteps) {
+        std::snprintf(TEXT, static_cast<std::size_t>(SIZE), "Sway %.2f of the flame's height",
+                      0.25 * (ITEM - IDM_SWAY0));
+        return;
+    }
+    if (ITEM >= IDM_LENGTH0 && ITEM < IDM_LENGTH0 + 3) {
+        std::snprintf(TEXT, static_cast<std::size_t>(SIZE), "A flame %.1f units tall",
+                      kLengths[ITEM - IDM_LENGTH0]);
+        return;
+    }
+    std::snprintf(TEXT, static_cast<std::size_t>(SIZE), "%s", HELP);
+}
+
+// WM_MENUSELECT: the highlighted item's help text across the whole status
+// bar while a menu is open; the state again once the menus close (0xFFFF
+// and no menu).
+void MENUHELP(WPARAM WPARAM_, LPARAM LPARAM_) {
+    const UINT ITEM = LOWORD(static_cast<std::uint32_t>(WPARAM_));
+    const UINT FLAGS = HIWORD(static_cast<std::uint32_t>(WPARAM_));
+    if (FLAGS == 0xFFFF && LPARAM_ == 0) {
+        char LINE[200];
+        STATUSTEXTS(LINE, sizeof LINE);
+        std::printf("menus closed: %s\n", LINE);
+        std::fflush(stdout);
+        return;
+    }
+    char TEXT[96];
+    HELPTEXT(HMENU(static_cast<std::uint32_t>(LPARAM_)), ITEM, FLAGS, TEXT, sizeof TEXT);
+    const int WHOLE = -1;
+    SendMessageA(window::HSTATUS, SB_SETPARTS, 1, reinterpret_cast<LPARAM>(&WHOLE));
+    SendMessageA(window::HSTATUS, SB_SETTEXTA, 0, reinterpret_cast<LPARAM>(TEXT));
+    std::printf("help: %s\n", TEXT);
+    std::fflush(stdout);
+}
+
+// The window layer's procedure, which the host's own passes every message
+// on to.
+WNDPROC LIBRARYPROC = nullptr;
+
+// The main window's procedure as the host subclasses it: it hears which
+// menu item is highlighted, and leaves everything to the library's.
+LRESULT HOSTPROC(HWND WINDOW, UINT AMESSAGE, WPARAM WPARAM_, LPARAM LPARAM_) {
+    if (AMESSAGE == WM_MENUSELECT) MENUHELP(WPARAM_, LPARAM_);
+    return CallWindowProcA(LIBRARYPROC, WINDOW, AMESSAGE, WPARAM_, LPARAM_);
+}
+
 // True once each time key VK goes down.
 bool PRESSED(WPARAM VK, bool& WASDOWN) {
     const bool DOWN = window::SETKEY[VK] != 0;
@@ -190,13 +287,15 @@ int main() {
     window::CREATEMOUSEMENU = MOUSEMENU;
     window::SHOWSTATUSBAR = true;
     // Three parts: right edges at 200 and 400 pixels, the last to the end.
-    window::STATUSITEM[1] = 200;
-    window::STATUSITEM[2] = 400;
-    window::STATUSITEM[3] = -1;
+    window::STATUSITEM[1] = kStatusEdges[0];
+    window::STATUSITEM[2] = kStatusEdges[1];
+    window::STATUSITEM[3] = kStatusEdges[2];
     window::MAXSTATUSITEM = 3;
 
     window::OGLWINDOWSETTING(window::ARROW, "", window::GENERIC, "");
     window::CREATEOGLWINDOW("ziru host", 800, 600, 32, false);
+    LIBRARYPROC = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(window::HWINDOW, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(HOSTPROC)));
 
     render::OPENGL_INIT(100, 0, 0, 0, 0);
     // A mipmap filter before loading: the texture gets its mipmap chain.

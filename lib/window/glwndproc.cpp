@@ -1,8 +1,8 @@
 // The main window's procedure and the message pump: the lifetime flag, the
 // key table, mouse drags and free-mouse mode turned into the rotation and
 // zoom accumulators, the screen's new size in full screen, the size a
-// tiling window manager gives the window, and one message handled per
-// frame.
+// tiling window manager gives the window, the status bar told of the
+// client area's new size, and one message handled per frame.
 #include "window/window.h"
 
 namespace ziru::window {
@@ -211,6 +211,11 @@ LRESULT GLWNDPROC(HWND WINDOW, UINT AMESSAGE, WPARAM WPARAM_, LPARAM LPARAM_) {
             break;
         case WM_SIZE:
             if (!FULLSCREEN) FollowTheManagersSize(WINDOW, LPARAM_);
+            // The status bar keeps to the bottom of the client area, which
+            // changes with the menu bar and with a window manager's frame:
+            // it moves itself when its parent forwards the news, as the
+            // common controls' status bar expects.
+            SendMessageA(HSTATUS, WM_SIZE, WPARAM_, LPARAM_);
             break;
         case WM_DISPLAYCHANGE:
             // In full screen WIDTH and HEIGHT are the screen's size, and the

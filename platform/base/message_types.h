@@ -159,6 +159,14 @@ constexpr LPARAM MAKELPARAM(int lo, int hi) {
     return static_cast<LPARAM>(static_cast<std::int32_t>(
         (static_cast<std::uint32_t>(lo) & 0xFFFFu) | (static_cast<std::uint32_t>(hi) << 16)));
 }
+/// Two words as a WPARAM: the 32-bit value, not sign-extended (WPARAM is
+/// unsigned on the original platform).
+/// @param lo  the low word.
+/// @param hi  the high word.
+/// @return the WPARAM.
+constexpr WPARAM MAKEWPARAM(UINT lo, UINT hi) {
+    return static_cast<WPARAM>((lo & 0xFFFFu) | ((hi & 0xFFFFu) << 16));
+}
 /// The x of a mouse message.
 /// @param lp  the message's lParam.
 /// @return the signed low word.

@@ -45,6 +45,8 @@ using WPARAM = std::intptr_t;
 using LPARAM = std::intptr_t;
 /// A window procedure's result, pointer-sized.
 using LRESULT = std::intptr_t;
+/// A window's long values (its procedure, its user data): pointer-sized.
+using LONG_PTR = std::intptr_t;
 /// A colour, 0x00BBGGRR.
 using COLORREF = std::uint32_t;  // 0x00BBGGRR
 /// A window property's value: a handle's value or a small number, 32 bits.

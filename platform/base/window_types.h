@@ -125,6 +125,12 @@ inline constexpr int CW_USEDEFAULT = static_cast<int>(0x80000000u);
 ///< Default position (CreateWindowExA).
 /// @}
 
+/// @name Window long values (SetWindowLongPtrA, GetWindowLongPtrA)
+/// @{
+inline constexpr int GWLP_WNDPROC = -4;    ///< The window's procedure.
+inline constexpr int GWLP_USERDATA = -21;  ///< A value of the program's own.
+/// @}
+
 /// @name ShowWindow
 /// @{
 inline constexpr int SW_HIDE = 0;  ///< ShowWindow.
@@ -440,6 +446,8 @@ inline constexpr UINT MF_BYPOSITION = 0x0400;
 inline constexpr UINT MF_SEPARATOR = 0x0800;
 inline constexpr UINT MF_DEFAULT = 0x1000;
 inline constexpr UINT MF_RIGHTJUSTIFY = 0x4000;
+/// WM_MENUSELECT: the item was highlighted with the mouse.
+inline constexpr UINT MF_MOUSESELECT = 0x8000;
 /// @}
 
 /// @name TrackPopupMenu

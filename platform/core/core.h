@@ -137,8 +137,8 @@ BOOL UnregisterClassA(const char* name, HINSTANCE instance);
 /// and 19 on top, WS_BORDER alone 1 pixel each side, unless a window manager
 /// draws its own frame, which then is the frame. A top-level window's native
 /// window appears when the program first takes messages or sets its pixel
-/// format. WM_CREATE is sent before the call returns; WS_VISIBLE shows the
-/// window.
+/// format. WM_CREATE is sent before the call returns, a top-level window's
+/// menu bar already in place; WS_VISIBLE shows the window.
 /// @param exStyle    extended styles; kept, not interpreted.
 /// @param className  a registered class's name.
 /// @param title      the title (Windows-1252), shown in the frame.
@@ -152,12 +152,14 @@ BOOL UnregisterClassA(const char* name, HINSTANCE instance);
 ///                   0: 0).
 /// @param height     the outer height in pixels.
 /// @param parent     the parent of a child window; ignored otherwise.
-/// @param menu       a child's control id (its handle value); ignored for a
-///                   top-level window (use SetMenu()).
+/// @param menu       a top-level window's menu bar (0: none), which the
+///                   window takes as SetMenu() gives it, without WM_SIZE; a
+///                   child's control id (its handle value).
 /// @param instance   not used.
 /// @param param      not used.
 /// @return the window; 0 for an unknown class, a child without a valid
-///         parent, a top-level window with no display to show it on, or a
+///         parent, a top-level window whose @p menu is no menu or that has
+///         no display to show it on, or a
 ///         window whose WM_CREATE answered -1 (it is destroyed again).
 HWND CreateWindowExA(DWORD exStyle, const char* className, const char* title, DWORD style, int x,
                      int y, int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
@@ -214,7 +216,8 @@ BOOL ValidateRect(HWND window, const RECT* rect);
 /// @param width   the new outer width in pixels (less than 0: 0).
 /// @param height  the new outer height in pixels.
 /// @param repaint TRUE invalidates the window and its parent.
-/// @return TRUE; FALSE for an unknown window.
+/// @return TRUE; FALSE for an unknown window. The window hears its new
+///         client size (WM_SIZE) when it changed.
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
 /// A window's outer rectangle, frame included.
 /// @param window  the window.
@@ -263,6 +266,33 @@ HWND GetParent(HWND window);
 /// @param window  the window.
 /// @return the id given to its creation; 0 for a top-level or unknown one.
 int GetDlgCtrlID(HWND window);
+/// Replaces one of a window's long values.
+///
+/// A program subclasses a window whose procedure it did not write by giving
+/// it a procedure of its own (GWLP_WNDPROC) that hands what it does not
+/// handle to the one it replaced, through CallWindowProcA(); messages sent
+/// and dispatched from then on go to the new procedure.
+/// @param window  the window.
+/// @param index   GWLP_WNDPROC (the procedure, a WNDPROC cast to LONG_PTR)
+///                or GWLP_USERDATA (a value of the program's own).
+/// @param value   the new value; a null procedure is refused.
+/// @return the value it replaced; 0 for an unknown window or index or a
+///         null procedure, which change nothing.
+LONG_PTR SetWindowLongPtrA(HWND window, int index, LONG_PTR value);
+/// One of a window's long values.
+/// @param window  the window.
+/// @param index   GWLP_WNDPROC or GWLP_USERDATA.
+/// @return the value; 0 for an unknown window or index.
+LONG_PTR GetWindowLongPtrA(HWND window, int index);
+/// Calls a window procedure: how a subclassing procedure passes a message
+/// on to the procedure it replaced.
+/// @param proc     the procedure; null gives 0.
+/// @param window   the window the message is for.
+/// @param message  the message.
+/// @param wParam   its first parameter.
+/// @param lParam   its second parameter.
+/// @return what @p proc answered.
+LRESULT CallWindowProcA(WNDPROC proc, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 /// Sets a window's title.
 /// @param window  the window.
 /// @param text    the title (Windows-1252); null is "".
@@ -528,9 +558,14 @@ HWND CreateStatusWindowA(LONG style, const char* text, HWND parent, UINT id);
 // mnemonics) or Alt with a mnemonic opens its menus. Pop-up menus are
 // windows of their own above every child of the owner's top-level window.
 // Choosing an item posts WM_COMMAND with its identifier to the owner;
-// WM_INITMENUPOPUP is sent before a pop-up opens. An item is named by
-// position (MF_BYPOSITION, from 0) or by command identifier (MF_BYCOMMAND,
-// the default, found in sub-menus too).
+// WM_INITMENUPOPUP is sent before a pop-up opens. While a menu is open the
+// owner gets WM_MENUSELECT each time the highlight moves to another item:
+// the item's identifier (its position, for an item with a sub-menu) in the
+// low word of wParam, its MF_ flags with MF_HILITE (and MF_MOUSESELECT when
+// the mouse moved it) in the high word, the menu holding it in lParam; and
+// once more with 0xFFFF in the high word and no menu when the menus close.
+// An item is named by position (MF_BYPOSITION, from 0) or by command
+// identifier (MF_BYCOMMAND, the default, found in sub-menus too).
 
 /// @return a new, empty menu for a menu bar.
 HMENU CreateMenu();
@@ -552,7 +587,10 @@ BOOL IsMenu(HMENU menu);
 ///               MF_CHECKED, MF_GRAYED, MF_DISABLED.
 /// @param item   the command identifier, or the sub-menu's handle value.
 /// @param text   the text (Windows-1252), copied.
-/// @return TRUE; FALSE for an unknown menu or sub-menu.
+/// @return TRUE; FALSE for an unknown menu or sub-menu, and for a sub-menu
+///         that holds @p menu itself at any depth (a menu never contains
+///         itself; InsertMenuA(), InsertMenuItemA() and ModifyMenuA() refuse
+///         it alike).
 BOOL AppendMenuA(HMENU menu, UINT flags, std::uintptr_t item, const char* text);
 /// Inserts an item.
 /// @param menu      the menu.
@@ -619,7 +657,9 @@ UINT GetMenuItemID(HMENU menu, int position);
 /// @param menu   the menu.
 /// @param item   the item, by position or identifier.
 /// @param flags  MF_BYPOSITION or MF_BYCOMMAND.
-/// @return the item's MF_ flags; 0xFFFFFFFF when there is no such item.
+/// @return the item's MF_ flags; for an item that opens a sub-menu, its
+///         flags in the low byte and the sub-menu's item count (at most 255)
+///         in the next; 0xFFFFFFFF when there is no such item.
 UINT GetMenuState(HMENU menu, UINT item, UINT flags);
 /// Reads an item's text, '&' marks included.
 /// @param menu   the menu.
@@ -632,7 +672,8 @@ UINT GetMenuState(HMENU menu, UINT item, UINT flags);
 ///         less, the text's length); 0 when there is no such item.
 int GetMenuStringA(HMENU menu, UINT item, char* text, int size, UINT flags);
 /// Gives a top-level window its menu bar; the client area shrinks (or
-/// grows) by the bar's height, and the window is redrawn.
+/// grows) by the bar's height, the window is redrawn and, when its client
+/// size changed, hears the new one (WM_SIZE).
 /// @param window  a top-level window.
 /// @param menu    the menu (CreateMenu()), or 0 to remove the bar.
 /// @return TRUE; FALSE for an unknown or child window or an unknown menu.
@@ -651,12 +692,12 @@ BOOL DrawMenuBar(HWND window);
 /// @param flags     TPM_ alignment flags (where the menu lies against the
 ///                  point); TPM_RETURNCMD returns the chosen identifier
 ///                  instead of posting WM_COMMAND; TPM_NONOTIFY sends no
-///                  WM_INITMENUPOPUP.
+///                  WM_INITMENUPOPUP and no WM_MENUSELECT.
 /// @param x         the screen x, in pixels.
 /// @param y         the screen y, in pixels.
 /// @param reserved  not used.
-/// @param owner     the window that gets WM_COMMAND, WM_ENTERMENULOOP and
-///                  WM_EXITMENULOOP.
+/// @param owner     the window that gets WM_COMMAND, WM_ENTERMENULOOP,
+///                  WM_MENUSELECT and WM_EXITMENULOOP.
 /// @param rect      not used.
 /// @return with TPM_RETURNCMD the chosen identifier (0: none); otherwise
 ///         TRUE when an item was chosen. FALSE for an unknown menu or owner,

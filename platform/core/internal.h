@@ -88,9 +88,10 @@ int DesktopBitsPerPixel();
 // it changed.
 void ResizeTopLevel(Window& window, const RECT& rect);
 // WINDOW's client area was BEFORE (screen coordinates) until its outer
-// rectangle or its frame changed: the menu bar follows the new width and,
-// where the size changed, the procedure hears of it (WM_SIZE, as on the
-// original platform) and the status bars keep to the bottom edge.
+// rectangle, its frame or its menu bar changed: the menu bar follows the
+// new width and, where the size changed, the procedure hears of it
+// (WM_SIZE, as on the original platform; a procedure with a status bar
+// forwards it there, which keeps the bar at the bottom edge).
 void ClientAreaChanged(Window& window, const RECT& before);
 // The window manager reports that TOP's frame may have changed: the frame
 // is read again and the window put back where the program asked.
@@ -100,9 +101,6 @@ void FrameChanged(HWND top);
 // the outer rectangle becomes what that area and the frame make, and the
 // native window is left where the manager put it.
 void NativeAreaChanged(HWND top, const RECT& native);
-// Keeps PARENT's status bars along the bottom of its client area after it
-// changed size.
-void KeepStatusBarsAtBottom(HWND parent);
 // The native window of a top-level window is placed again (after the
 // screen changed under it).
 void PlaceNativeAgain(Window& window);
@@ -145,6 +143,9 @@ void UpdateMenuBar(HWND window);
 // The default processing of menu bars (a press on the bar, Alt, F10, Alt
 // with a mnemonic); false when MESSAGE is not about the menu bar.
 bool MenuDefaultProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+// WINDOW's bar shows MENU (a known menu), drawn at once; nothing else is
+// told (CreateWindowExA gives a window the menu it was made with so).
+void GiveMenuBar(HWND window, HMENU menu);
 // The window is being destroyed: its menu bar goes with it.
 void ForgetMenuBar(HWND window);
 

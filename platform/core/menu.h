@@ -1,6 +1,7 @@
-// Menus' private parts, shared by the three menu files: the menu objects and
+// Menus' private parts, shared by the menu files: the menu objects and
 // their items (menu_model.cpp), their measures, pictures and pop-up windows
-// (menu_draw.cpp), and the loop that tracks them (menu_loop.cpp).
+// (menu_draw.cpp), what input does to open menus (menu_input.cpp) and the
+// loop that runs them (menu_loop.cpp).
 #pragma once
 
 #include <cstddef>
@@ -41,9 +42,9 @@ struct MenuBar {
 
 Menu* FindMenu(HMENU menu);
 // The item that ITEM names: a position with MF_BYPOSITION, else the first
-// item (searching sub-menus too) with that identifier. HOLDER receives the
-// menu that holds it.
-MenuItem* FindItem(HMENU menu, UINT item, UINT flags, Menu** holder = nullptr);
+// item (searching sub-menus too, depth first) with that identifier. HOLDER
+// receives the menu that holds it.
+MenuItem* FindItem(HMENU menu, UINT item, UINT flags, HMENU* holder = nullptr);
 // WINDOW's menu bar, null without one.
 MenuBar* FindBar(HWND window);
 
@@ -81,6 +82,57 @@ HWND CreatePopupWindow(HWND top, HMENU menu, POINT at, SIZE size);
 // Highlights item HOT (-1: none) of a pop-up window and paints it.
 void SetPopupHot(HWND popup, int hot);
 void ResetPopupWindows();
+
+// ===== Open menus and input (menu_input.cpp) ===============================
+
+// One open pop-up: its menu, its window and its highlighted item.
+struct Level {
+    HMENU menu;
+    HWND window;
+    int hot = -1;
+};
+
+// The menus of one menu loop and what became of them.
+struct Tracker {
+    HWND top;          // the top-level window the menus are drawn over
+    HWND notify;       // gets WM_INITMENUPOPUP, WM_MENUSELECT and WM_COMMAND
+    bool bar = false;  // tracking the menu bar (else a pop-up menu)
+    // The owner hears WM_INITMENUPOPUP and WM_MENUSELECT (not with
+    // TPM_NONOTIFY).
+    bool notifications = true;
+    std::vector<Level> levels;
+    bool done = false;
+    UINT chosen = 0;
+    bool changed = true;
+    // The input being answered is the mouse's (else the keyboard's).
+    bool byMouse = false;
+    // The item WM_MENUSELECT last named: its menu and index (-1: none).
+    HMENU announcedMenu;
+    int announced = -1;
+};
+
+// Opens MENU's pop-up with its top-left corner near the screen point, kept
+// inside the top-level window's native area (flipped left or up when it
+// would leave it).
+void OpenPopup(Tracker& t, HMENU handle, POINT at, UINT align, int itemIndex, RECT avoid);
+void CloseLevelsFrom(Tracker& t, std::size_t from);
+// Opens the drop-down menu of bar item INDEX (closing any other), with its
+// first item highlighted when asked from the keyboard.
+void OpenBarItem(Tracker& t, int index, bool selectFirst);
+// A bar item chosen: its drop-down opens, or, for a command on the bar
+// itself, the command is chosen.
+void ActivateBarItem(Tracker& t, int index);
+void MouseMoved(Tracker& t, POINT screen);
+void ButtonDown(Tracker& t, POINT screen);
+void ButtonUp(Tracker& t, POINT screen);
+void KeyPressed(Tracker& t, WPARAM vk);
+// Tells the owner of the item now highlighted (WM_MENUSELECT with its
+// identifier, or its position for a sub-menu, its flags and its menu),
+// unless it was the last one told.
+void AnnounceSelection(Tracker& t);
+// Tells the owner that the menus closed (WM_MENUSELECT with 0xFFFF and no
+// menu).
+void AnnounceClosed(const Tracker& t);
 
 // ===== The loop (menu_loop.cpp) ============================================
 

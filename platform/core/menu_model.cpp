@@ -6,6 +6,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/base/handles.h"
@@ -43,14 +44,39 @@ std::map<std::uint32_t, MenuBar>& Bars() {
 constexpr UINT kKeptFlags = MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_POPUP | MF_SEPARATOR |
                             MF_MENUBARBREAK | MF_MENUBREAK | MF_DEFAULT | MF_RIGHTJUSTIFY;
 
-bool MakeItem(UINT flags, std::uintptr_t item, const char* text, MenuItem* out) {
+// Whether TARGET is MENU or lies anywhere below it, through sub-menus.
+// Each menu is looked at once, from a list rather than by recursion, so
+// that neither a long chain of sub-menus nor one shared by many parents
+// costs more than a visit each.
+bool Reaches(HMENU menu, HMENU target) {
+    std::vector<HMENU> pending{menu};
+    std::unordered_set<std::uint32_t> seen;
+    while (!pending.empty()) {
+        const HMENU next = pending.back();
+        pending.pop_back();
+        if (next == target) return true;
+        if (!seen.insert(next.value).second) continue;
+        if (const Menu* found = FindMenu(next)) {
+            for (const MenuItem& it : found->items) {
+                if (it.flags & MF_POPUP) pending.push_back(it.sub);
+            }
+        }
+    }
+    return false;
+}
+
+// The item that FLAGS, ITEM and TEXT describe, to be held by the menu
+// HOLDER. A sub-menu must exist and must not hold HOLDER itself, at any
+// depth: a menu that contained itself would have no end, to open, to
+// search or to destroy.
+bool MakeItem(HMENU holder, UINT flags, std::uintptr_t item, const char* text, MenuItem* out) {
     MenuItem made;
     made.flags = flags & kKeptFlags;
     if (flags & MF_SEPARATOR) {
         made.flags = MF_SEPARATOR;
     } else if (flags & MF_POPUP) {
         made.sub = HMENU(static_cast<std::uint32_t>(item));
-        if (FindMenu(made.sub) == nullptr) return false;
+        if (FindMenu(made.sub) == nullptr || Reaches(made.sub, holder)) return false;
     } else {
         made.id = static_cast<UINT>(item);
     }
@@ -59,12 +85,27 @@ bool MakeItem(UINT flags, std::uintptr_t item, const char* text, MenuItem* out) 
     return true;
 }
 
-// WINDOW's bar is gone: its non-client surface goes, and the client area,
-// which grows by the bar's height, is drawn again.
-void DropBar(HWND window) {
-    if (Bars().erase(window.value) == 0) return;
-    ForgetSurface(window);
+// WINDOW's bar shows MENU (none: WINDOW has no bar). The client area
+// moves: the window and its children are drawn again, and the window hears
+// its new size.
+void ChangeBar(HWND window, HMENU menu) {
+    Window* w = FindWindow(window);
+    if (w == nullptr) return;
+    const RECT before = ClientScreenRect(*w);
+    if (menu) {
+        GiveMenuBar(window, menu);
+    } else if (Bars().erase(window.value) != 0) {
+        ForgetSurface(window);
+    } else {
+        return;
+    }
     InvalidateRect(window, nullptr, TRUE);
+    ClientAreaChanged(*w, before);
+}
+
+// WINDOW's bar is gone: the client area grows by the bar's height.
+void DropBar(HWND window) {
+    ChangeBar(window, HMENU());
 }
 
 }  // namespace
@@ -73,23 +114,33 @@ Menu* FindMenu(HMENU menu) {
     return Menus().Find(menu.value);
 }
 
-MenuItem* FindItem(HMENU handle, UINT item, UINT flags, Menu** holder) {
+MenuItem* FindItem(HMENU handle, UINT item, UINT flags, HMENU* holder) {
     Menu* menu = FindMenu(handle);
     if (menu == nullptr) return nullptr;
     if (flags & MF_BYPOSITION) {
         if (item >= menu->items.size()) return nullptr;
-        if (holder != nullptr) *holder = menu;
+        if (holder != nullptr) *holder = handle;
         return &menu->items[item];
     }
-    for (MenuItem& it : menu->items) {
-        if (!(it.flags & MF_POPUP) && !(it.flags & MF_SEPARATOR) && it.id == item) {
-            if (holder != nullptr) *holder = menu;
-            return &it;
+    // Depth first, a menu's own commands before those of its sub-menus, the
+    // sub-menus in their order; from a list rather than by recursion, each
+    // menu once, so that no shape of menus can run the search away.
+    std::vector<HMENU> pending{handle};
+    std::unordered_set<std::uint32_t> seen;
+    while (!pending.empty()) {
+        const HMENU next = pending.back();
+        pending.pop_back();
+        Menu* m = seen.insert(next.value).second ? FindMenu(next) : nullptr;
+        if (m == nullptr) continue;
+        for (MenuItem& it : m->items) {
+            if (!(it.flags & MF_POPUP) && !(it.flags & MF_SEPARATOR) && it.id == item) {
+                if (holder != nullptr) *holder = next;
+                return &it;
+            }
         }
-    }
-    for (MenuItem& it : menu->items) {
-        if (!(it.flags & MF_POPUP)) continue;
-        if (MenuItem* found = FindItem(it.sub, item, flags, holder)) return found;
+        for (auto it = m->items.rbegin(); it != m->items.rend(); ++it) {
+            if (it->flags & MF_POPUP) pending.push_back(it->sub);
+        }
     }
     return nullptr;
 }
@@ -133,6 +184,13 @@ std::string RightText(const std::string& text) {
     return tab == std::string::npos ? std::string() : text.substr(tab + 1);
 }
 
+void GiveMenuBar(HWND window, HMENU menu) {
+    MenuBar& bar = Bars()[window.value];
+    bar.menu = menu;
+    bar.hot = -1;
+    RenderBar(window);
+}
+
 void ForgetMenuBar(HWND window) {
     auto it = Bars().find(window.value);
     if (it == Bars().end()) return;
@@ -172,17 +230,27 @@ HMENU CreatePopupMenu() {
 }
 
 BOOL DestroyMenu(HMENU handle) {
-    Menu* menu = FindMenu(handle);
-    if (menu == nullptr) return FALSE;
-    const std::vector<MenuItem> items = std::move(menu->items);
-    Menus().Remove(handle.value);
-    for (const MenuItem& item : items) {
-        if (item.flags & MF_POPUP) DestroyMenu(item.sub);
+    if (FindMenu(handle) == nullptr) return FALSE;
+    // The menu and, with it, every sub-menu below it, from a list rather
+    // than by recursion (a chain of sub-menus may be long).
+    std::vector<HMENU> pending{handle};
+    std::vector<HMENU> gone;
+    while (!pending.empty()) {
+        const HMENU next = pending.back();
+        pending.pop_back();
+        Menu* menu = FindMenu(next);
+        if (menu == nullptr) continue;
+        for (const MenuItem& item : menu->items) {
+            if (item.flags & MF_POPUP) pending.push_back(item.sub);
+        }
+        Menus().Remove(next.value);
+        gone.push_back(next);
     }
     // A bar whose menu is gone shows nothing.
     std::vector<HWND> bare;
     for (const auto& [window, bar] : Bars()) {
-        if (bar.menu == handle) bare.push_back(HWND(window));
+        if (std::find(gone.begin(), gone.end(), bar.menu) != gone.end())
+            bare.push_back(HWND(window));
     }
     for (HWND window : bare) DropBar(window);
     return TRUE;
@@ -195,24 +263,28 @@ BOOL IsMenu(HMENU menu) {
 BOOL AppendMenuA(HMENU handle, UINT flags, std::uintptr_t item, const char* text) {
     Menu* menu = FindMenu(handle);
     MenuItem made;
-    if (menu == nullptr || !MakeItem(flags, item, text, &made)) return FALSE;
+    if (menu == nullptr || !MakeItem(handle, flags, item, text, &made)) return FALSE;
     menu->items.push_back(made);
     return TRUE;
 }
 
 BOOL InsertMenuA(HMENU handle, UINT position, UINT flags, std::uintptr_t item, const char* text) {
-    Menu* holder = FindMenu(handle);
-    MenuItem made;
-    if (holder == nullptr || !MakeItem(flags, item, text, &made)) return FALSE;
-    std::size_t at = holder->items.size();
+    // By command the item goes into whichever menu holds that command.
+    HMENU holder = handle;
+    std::size_t at = 0;
     if (flags & MF_BYPOSITION) {
-        at = std::min<std::size_t>(position, holder->items.size());
+        const Menu* menu = FindMenu(handle);
+        if (menu == nullptr) return FALSE;
+        at = std::min<std::size_t>(position, menu->items.size());
     } else {
-        MenuItem* before = FindItem(handle, position, MF_BYCOMMAND, &holder);
+        const MenuItem* before = FindItem(handle, position, MF_BYCOMMAND, &holder);
         if (before == nullptr) return FALSE;
-        at = static_cast<std::size_t>(before - holder->items.data());
+        at = static_cast<std::size_t>(before - FindMenu(holder)->items.data());
     }
-    holder->items.insert(holder->items.begin() + static_cast<std::ptrdiff_t>(at), made);
+    MenuItem made;
+    if (!MakeItem(holder, flags, item, text, &made)) return FALSE;
+    std::vector<MenuItem>& items = FindMenu(holder)->items;
+    items.insert(items.begin() + static_cast<std::ptrdiff_t>(at), made);
     return TRUE;
 }
 
@@ -235,9 +307,10 @@ BOOL InsertMenuItemA(HMENU handle, UINT item, BOOL byPosition, const MENUITEMINF
 }
 
 BOOL ModifyMenuA(HMENU handle, UINT position, UINT flags, std::uintptr_t item, const char* text) {
-    MenuItem* found = FindItem(handle, position, flags);
+    HMENU holder;
+    MenuItem* found = FindItem(handle, position, flags, &holder);
     MenuItem made;
-    if (found == nullptr || !MakeItem(flags, item, text, &made)) return FALSE;
+    if (found == nullptr || !MakeItem(holder, flags, item, text, &made)) return FALSE;
     // A sub-menu that is replaced is destroyed, as when the item is deleted.
     if ((found->flags & MF_POPUP) && !(made.flags & MF_POPUP && made.sub == found->sub)) {
         DestroyMenu(found->sub);
@@ -249,11 +322,12 @@ BOOL ModifyMenuA(HMENU handle, UINT position, UINT flags, std::uintptr_t item, c
 }
 
 BOOL DeleteMenu(HMENU handle, UINT position, UINT flags) {
-    Menu* holder = nullptr;
+    HMENU holder;
     MenuItem* found = FindItem(handle, position, flags, &holder);
     if (found == nullptr) return FALSE;
     const MenuItem gone = *found;
-    holder->items.erase(holder->items.begin() + (found - holder->items.data()));
+    std::vector<MenuItem>& items = FindMenu(holder)->items;
+    items.erase(items.begin() + (found - items.data()));
     if (gone.flags & MF_POPUP) DestroyMenu(gone.sub);
     return TRUE;
 }
@@ -300,7 +374,15 @@ UINT GetMenuItemID(HMENU menu, int position) {
 
 UINT GetMenuState(HMENU menu, UINT item, UINT flags) {
     const MenuItem* found = FindItem(menu, item, flags);
-    return found != nullptr ? found->flags : static_cast<UINT>(-1);
+    if (found == nullptr) return static_cast<UINT>(-1);
+    if (!(found->flags & MF_POPUP)) return found->flags;
+    // An item that opens a sub-menu: its flags in the low byte, the number
+    // of the sub-menu's items in the next (at most 255, so that the answer
+    // never reads as the -1 of a missing item).
+    const Menu* sub = FindMenu(found->sub);
+    const UINT count =
+        sub != nullptr ? static_cast<UINT>(std::min<std::size_t>(sub->items.size(), 0xFF)) : 0;
+    return (count << 8) | (found->flags & 0xFF);
 }
 
 int GetMenuStringA(HMENU menu, UINT item, char* text, int size, UINT flags) {
@@ -319,16 +401,7 @@ int GetMenuStringA(HMENU menu, UINT item, char* text, int size, UINT flags) {
 BOOL SetMenu(HWND window, HMENU menu) {
     Window* w = FindWindow(window);
     if (w == nullptr || w->parent || (menu && FindMenu(menu) == nullptr)) return FALSE;
-    if (!menu) {
-        DropBar(window);
-        return TRUE;
-    }
-    MenuBar& bar = Bars()[window.value];
-    bar.menu = menu;
-    bar.hot = -1;
-    RenderBar(window);
-    // The client area moved: the window and its children are drawn again.
-    InvalidateRect(window, nullptr, TRUE);
+    ChangeBar(window, menu);
     return TRUE;
 }
 

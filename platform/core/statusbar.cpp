@@ -1,8 +1,10 @@
 // The status bar of the common controls: a child window along the bottom of
-// its parent's client area, as high as its font needs, that keeps its parts
-// and their texts and paints them (text in the default GUI font, a
-// separator after every part but one running to the end) into its surface,
-// which the GL part composites over the picture like any child window.
+// its parent's client area (kept there on WM_SIZE, which the parent
+// forwards), as high as its font needs, that keeps its parts
+// and their texts and paints them (text in the default GUI font, left,
+// centred after a tab, right-aligned after two; a separator after every
+// part but one running to the end) into its surface, which the GL part
+// composites over the picture like any child window.
 #include <algorithm>
 #include <cstring>
 #include <map>
@@ -55,6 +57,37 @@ RECT PartRect(const StatusBar& bar, std::size_t i, const RECT& client) {
     return RECT{left, client.top, std::max<LONG>(left, edge(i)), client.bottom};
 }
 
+// A part's text in its three places: up to the first tab at the left,
+// after it centred, after a second tab at the right. Tabs beyond the
+// second place nothing further and are not drawn.
+struct PlacedText {
+    std::string left;
+    std::string centre;
+    std::string right;
+};
+
+PlacedText PlaceAtTabs(const std::string& text) {
+    PlacedText placed;
+    std::string* place[] = {&placed.left, &placed.centre, &placed.right};
+    std::size_t at = 0;
+    for (char c : text) {
+        if (c == '\t') {
+            at = std::min<std::size_t>(at + 1, 2);
+        } else {
+            place[at]->push_back(c);
+        }
+    }
+    return placed;
+}
+
+void PaintText(HDC dc, const std::string& text, RECT part) {
+    const PlacedText placed = PlaceAtTabs(text);
+    constexpr UINT kLine = DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
+    DrawTextA(dc, placed.left.c_str(), -1, &part, DT_LEFT | kLine);
+    DrawTextA(dc, placed.centre.c_str(), -1, &part, DT_CENTER | kLine);
+    DrawTextA(dc, placed.right.c_str(), -1, &part, DT_RIGHT | kLine);
+}
+
 void Paint(HWND window, const StatusBar& bar) {
     PAINTSTRUCT ps;
     const HDC dc = BeginPaint(window, &ps);
@@ -76,9 +109,9 @@ void Paint(HWND window, const StatusBar& bar) {
             part.right -= 2;
         }
         part.left += kTextIndent;
+        part.right -= kTextIndent;
         part.top += 1;
-        DrawTextA(dc, bar.texts[i].c_str(), -1, &part,
-                  DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        PaintText(dc, bar.texts[i], part);
     }
     EndPaint(window, &ps);
 }
@@ -102,14 +135,15 @@ LRESULT GetParts(const StatusBar& bar, WPARAM count, LPARAM edges) {
     return static_cast<LRESULT>(bar.edges.size());
 }
 
-// Along the bottom of the parent's client area, as wide as it, as the
-// control does when its parent forwards WM_SIZE.
+// Along the bottom of the parent's client area, as wide as it, as high as
+// the font needs (never higher than the client area): where the bar goes
+// when it is made and whenever it hears WM_SIZE, which its parent forwards
+// when its own size changed.
 void KeepAtBottom(HWND window) {
     RECT client;
     if (!GetClientRect(GetParent(window), &client)) return;
-    const int height = StatusHeight();
-    MoveWindow(window, 0, std::max<int>(0, client.bottom - height), client.right,
-               std::min<int>(height, client.bottom), TRUE);
+    const int height = std::min<int>(StatusHeight(), client.bottom);
+    MoveWindow(window, 0, client.bottom - height, client.right, height, TRUE);
 }
 
 LRESULT StatusProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -175,22 +209,9 @@ void RegisterStatusClass() {
 
 }  // namespace
 
-namespace detail {
-
-void KeepStatusBarsAtBottom(HWND parent) {
-    Window* w = FindWindow(parent);
-    if (w == nullptr) return;
-    const std::vector<HWND> children = w->children;
-    for (HWND child : children) {
-        if (Bars().count(child.value) != 0) SendMessageA(child, WM_SIZE, 0, 0);
-    }
-}
-
-void ResetStatusBars() {
+void detail::ResetStatusBars() {
     Bars().clear();
 }
-
-}  // namespace detail
 
 HWND CreateStatusWindowA(LONG style, const char* text, HWND parent, UINT id) {
     RegisterStatusClass();

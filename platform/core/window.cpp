@@ -266,7 +266,6 @@ void ClientAreaChanged(Window& w, const RECT& before) {
     UpdateMenuBar(w.handle);
     if (Width(after) == Width(before) && Height(after) == Height(before)) return;
     SendMessageA(w.handle, WM_SIZE, SIZE_RESTORED, MAKELPARAM(Width(after), Height(after)));
-    KeepStatusBarsAtBottom(w.handle);
 }
 
 void ResizeTopLevel(Window& w, const RECT& rect) {
@@ -408,6 +407,9 @@ HWND CreateWindowExA(DWORD exStyle, const char* className, const char* title, DW
     if (wc == nullptr) return HWND();
     const bool child = (style & WS_CHILD) != 0;
     if (child && FindWindow(parent) == nullptr) return HWND();
+    // A top-level window's MENU is its menu bar; one that is not a menu
+    // fails the creation.
+    if (!child && menu && !IsMenu(menu)) return HWND();
     if (!child && !backend::Get().ensureVideo()) return HWND();
 
     Window w;
@@ -428,6 +430,9 @@ HWND CreateWindowExA(DWORD exStyle, const char* className, const char* title, DW
     stored->handle = handle;
     Order().push_back(handle);
     if (Window* p = FindWindow(stored->parent)) p->children.push_back(handle);
+    // The bar is there from the start: the native window covers it, and the
+    // client area WM_CREATE finds lies below it.
+    if (!child && menu) GiveMenuBar(handle, menu);
 
     // A top-level window's menu is in place before its procedure first
     // hears of its client area.
@@ -513,12 +518,13 @@ BOOL IsWindowVisible(HWND handle) {
 BOOL MoveWindow(HWND handle, int x, int y, int width, int height, BOOL repaint) {
     Window* w = FindWindow(handle);
     if (w == nullptr) return FALSE;
+    const RECT before = ClientScreenRect(*w);
     w->rect = RECT{x, y, x + std::max(0, width), y + std::max(0, height)};
     PlaceNative(*w);
     if (w->parent) SurfacesChanged(handle);
-    UpdateMenuBar(handle);
     if (repaint) InvalidateRect(handle, nullptr, TRUE);
     if (w->parent && repaint) InvalidateRect(w->parent, nullptr, TRUE);
+    ClientAreaChanged(*w, before);
     return TRUE;
 }
 
@@ -585,6 +591,34 @@ int GetWindowTextA(HWND handle, char* text, int size) {
     std::memcpy(text, w->title.data(), static_cast<std::size_t>(n));
     text[n] = '\0';
     return n;
+}
+
+LONG_PTR SetWindowLongPtrA(HWND handle, int index, LONG_PTR value) {
+    Window* w = FindWindow(handle);
+    if (w == nullptr) return 0;
+    LONG_PTR was = 0;
+    if (index == GWLP_WNDPROC) {
+        // A window without a procedure could not answer a single message.
+        if (value == 0) return 0;
+        was = reinterpret_cast<LONG_PTR>(w->proc);
+        w->proc = reinterpret_cast<WNDPROC>(value);
+    } else if (index == GWLP_USERDATA) {
+        was = w->userData;
+        w->userData = value;
+    }
+    return was;
+}
+
+LONG_PTR GetWindowLongPtrA(HWND handle, int index) {
+    const Window* w = FindWindow(handle);
+    if (w == nullptr) return 0;
+    if (index == GWLP_WNDPROC) return reinterpret_cast<LONG_PTR>(w->proc);
+    if (index == GWLP_USERDATA) return w->userData;
+    return 0;
+}
+
+LRESULT CallWindowProcA(WNDPROC proc, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return proc != nullptr ? proc(window, message, wParam, lParam) : 0;
 }
 
 // ===== Properties ==========================================================

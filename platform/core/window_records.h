@@ -28,6 +28,8 @@ struct Window {
     // owner): the new window stays above it.
     HWND owner;
     int id = 0;
+    // The program's own value (GWLP_USERDATA).
+    LONG_PTR userData = 0;
     std::string title;
     // Outer rectangle: screen coordinates for a top-level window, the
     // parent's client coordinates for a child.

@@ -4,6 +4,12 @@
 // and outlines). Glyphs are rendered once per font and byte and kept with
 // the font object, so a control that repaints draws from its cache.
 //
+// A font's cell is its ascent and descent: a negative height asks for the
+// em, and the cell is what the face's ascender and descender take at it; a
+// positive height is the cell itself (TEXTMETRIC's tmHeight equals it), and
+// the em is the largest whose ascender and descender fit it. Every glyph's
+// ink lies inside the cell (glyphs.cpp renders them so).
+//
 // Text never disappears: where the system has no font (or none with Latin
 // letters), a font draws the bitmap font compiled into the library
 // (builtin_font.h), scaled by a whole factor to the size asked for, and
@@ -17,7 +23,6 @@
 #include FT_OUTLINE_H
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -33,6 +38,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/internal.h"
 #include "platform/gdi/objects.h"
+#include "platform/gdi/testing.h"
 
 namespace ziru::platform {
 
@@ -42,12 +48,7 @@ void FontFaceDeleter::operator()(FontFace* face) const {
     delete face;
 }
 
-namespace {
-
-constexpr int kDefaultEm = 12;
-constexpr char kDefaultFamily[] = "DejaVu Sans";
-
-FT_Library Library() {
+FT_Library FreeTypeLibrary() {
     static FT_Library library = [] {
         FT_Library made = nullptr;
         if (FT_Init_FreeType(&made) != 0) made = nullptr;
@@ -55,6 +56,11 @@ FT_Library Library() {
     }();
     return library;
 }
+
+namespace {
+
+constexpr int kDefaultEm = 12;
+constexpr char kDefaultFamily[] = "DejaVu Sans";
 
 // The file and face index fontconfig picks for a family, weight and slant.
 // Matching reads the font configuration, so each request is matched once.
@@ -92,17 +98,56 @@ std::optional<FontFile> MatchFont(const std::string& family, int weight, bool it
     return result;
 }
 
-// The em of a request: a negative height is the em itself, a positive one
-// the cell (ascent plus descent), of which a font whose ascent and descent
-// are ASCENT and DESCENT units of an em of UNITS gives this much.
-double EmOf(const LOGFONTA& request, double ascent, double descent, double units) {
-    double em = kDefaultEm;
-    if (request.lfHeight < 0) em = -static_cast<double>(request.lfHeight);
-    if (request.lfHeight > 0) {
-        const double cell = ascent + descent;
-        em = cell > 0 ? request.lfHeight * units / cell : request.lfHeight;
+// A font's cell at a size: the em in 64ths of a pixel and the rows above
+// and below the baseline.
+struct Cell {
+    long em64 = 0;
+    int ascent = 0;
+    int descent = 0;
+};
+
+// The cell of a request for a font whose ROWS(EM64) gives its ascent and
+// descent at an em of EM64: for a negative height the em itself; for a
+// positive one the largest em whose rows fit the height (rows only grow
+// with the em), the ascent taking up what is left so that the cell is the
+// height exactly.
+template <typename Rows>
+Cell CellOf(const LOGFONTA& request, Rows rows) {
+    const long height = std::clamp<long>(request.lfHeight, -2048, 2048);
+    Cell cell;
+    cell.em64 = 64L * (height < 0 ? -height : kDefaultEm);
+    if (height <= 0) {
+        std::tie(cell.ascent, cell.descent) = rows(cell.em64);
+        return cell;
     }
-    return std::clamp(em, 1.0, 2048.0);
+    const auto fits = [&](long em64) {
+        const auto [ascent, descent] = rows(em64);
+        return ascent + descent <= height;
+    };
+    long low = 1;  // the smallest em FreeType takes
+    long high = 64 * height;
+    while (low < high) {
+        const long middle = (low + high + 1) / 2;
+        if (fits(middle)) {
+            low = middle;
+        } else {
+            high = middle - 1;
+        }
+    }
+    cell.em64 = std::max(64L, low);
+    const int descent = rows(cell.em64).second;
+    // A cell too small for any em keeps one row above the baseline.
+    cell.descent = std::min<int>(descent, std::max<long>(0, height - 1));
+    cell.ascent = static_cast<int>(height) - cell.descent;
+    return cell;
+}
+
+// The rows ASCENT and DESCENT units of an em of UNITS take at EM64, each
+// rounded up, as FreeType rounds a scaled face's ascender and descender.
+std::pair<int, int> ScaledRows(long ascent, long descent, long units, long em64) {
+    const FT_Fixed scale = FT_DivFix(em64, units);
+    return {static_cast<int>((FT_MulFix(ascent, scale) + 63) >> 6),
+            static_cast<int>((FT_MulFix(descent, scale) + 63) >> 6)};
 }
 
 // Whether FACE can write Latin text: a font with none of its letters (a
@@ -117,7 +162,7 @@ bool HasLatinLetters(FT_Face face) {
 // The face fontconfig and FreeType give for a request; null when the
 // system has no font (or none that can write Latin letters).
 FontFace* OpenSystemFace(const LOGFONTA& request) {
-    if (Library() == nullptr) return nullptr;
+    if (FreeTypeLibrary() == nullptr) return nullptr;
     char name[LF_FACESIZE + 1] = {};
     std::memcpy(name, request.lfFaceName, LF_FACESIZE);
     const std::string family = name[0] != '\0' ? Cp1252ToUtf8(name) : kDefaultFamily;
@@ -125,19 +170,30 @@ FontFace* OpenSystemFace(const LOGFONTA& request) {
     const std::optional<FontFile> file = MatchFont(family, weight, request.lfItalic != 0);
     if (!file) return nullptr;
     FT_Face face = nullptr;
-    if (FT_New_Face(Library(), file->path.c_str(), file->index, &face) != 0) return nullptr;
+    if (FT_New_Face(FreeTypeLibrary(), file->path.c_str(), file->index, &face) != 0) return nullptr;
     if (!HasLatinLetters(face)) {
         FT_Done_Face(face);
         return nullptr;
     }
     auto* made = new FontFace;
     made->face = face;
-    const double em = EmOf(request, face->ascender, -face->descender, face->units_per_EM);
-    FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(std::lround(em * 64)), 72, 72);
+    made->file = file->path;
+    made->family = family;
+    made->weight = weight;
+    made->italic = request.lfItalic != 0;
+    // The face's own rounding of its ascender and descender at each size.
+    const Cell cell = CellOf(request, [face](long em64) {
+        FT_Set_Char_Size(face, 0, em64, 72, 72);
+        const FT_Size_Metrics& m = face->size->metrics;
+        return std::pair<int, int>(static_cast<int>((m.ascender + 63) >> 6),
+                                   static_cast<int>((-m.descender + 63) >> 6));
+    });
+    FT_Set_Char_Size(face, 0, cell.em64, 72, 72);
     const FT_Size_Metrics& m = face->size->metrics;
-    made->ascent = static_cast<int>((m.ascender + 63) >> 6);
-    made->descent = static_cast<int>((-m.descender + 63) >> 6);
-    made->em = static_cast<int>(std::lround(em));
+    made->ascent = cell.ascent;
+    made->descent = cell.descent;
+    made->em64 = cell.em64;
+    made->em = static_cast<int>((cell.em64 + 32) / 64);
     made->maxAdvance = static_cast<int>((m.max_advance + 63) >> 6);
     const long underline = FT_MulFix(-face->underline_position, m.y_scale);
     made->underlinePosition = std::max(1, static_cast<int>((underline + 32) >> 6));
@@ -146,19 +202,22 @@ FontFace* OpenSystemFace(const LOGFONTA& request) {
 
 // The default family's vertical metrics (DejaVu Sans: ascent and descent
 // in units of a 2048-unit em), which the built-in font reports as its own.
-constexpr double kDefaultAscent = 1901;
-constexpr double kDefaultDescent = 483;
-constexpr double kDefaultUnits = 2048;
+constexpr long kDefaultAscent = 1901;
+constexpr long kDefaultDescent = 483;
+constexpr long kDefaultUnits = 2048;
 
 // The built-in font at a request's size: the cell the default family would
 // have, the glyphs scaled by the largest whole factor whose ascent still
 // fits the cell's, at least 1.
 FontFace* BuiltinFace(const LOGFONTA& request) {
     auto* made = new FontFace;
-    const double em = EmOf(request, kDefaultAscent, kDefaultDescent, kDefaultUnits);
-    made->ascent = static_cast<int>(std::ceil(em * kDefaultAscent / kDefaultUnits));
-    made->descent = static_cast<int>(std::ceil(em * kDefaultDescent / kDefaultUnits));
-    made->em = static_cast<int>(std::lround(em));
+    const Cell cell = CellOf(request, [](long em64) {
+        return ScaledRows(kDefaultAscent, kDefaultDescent, kDefaultUnits, em64);
+    });
+    made->ascent = cell.ascent;
+    made->descent = cell.descent;
+    made->em64 = cell.em64;
+    made->em = static_cast<int>((cell.em64 + 32) / 64);
     made->scale = std::max(1, made->ascent / BuiltinFont::kAscent);
     made->maxAdvance = BuiltinFont::kWidth * made->scale;
     made->underlinePosition = made->scale;
@@ -183,25 +242,6 @@ FontFace* OpenFace(const LOGFONTA& request) {
     return BuiltinFace(request);
 }
 
-// A glyph of the built-in font, SCALE times its size: full coverage where
-// the bitmap has ink.
-Glyph BuiltinGlyph(unsigned char byte, int scale) {
-    Glyph glyph;
-    glyph.width = BuiltinFont::kWidth * scale;
-    glyph.height = BuiltinFont::kHeight * scale;
-    glyph.top = BuiltinFont::kAscent * scale;
-    glyph.advance = glyph.width;
-    glyph.coverage.assign(static_cast<std::size_t>(glyph.width) * glyph.height, 0);
-    for (int y = 0; y < glyph.height; ++y) {
-        const std::uint8_t bits = kBuiltinFont.rows[byte][y / scale];
-        for (int x = 0; x < glyph.width; ++x) {
-            if ((bits << (x / scale)) & 0x80)
-                glyph.coverage[static_cast<std::size_t>(y) * glyph.width + x] = 255;
-        }
-    }
-    return glyph;
-}
-
 FontObject MakeFont(const LOGFONTA& request) {
     FontObject font;
     font.request = request;
@@ -218,36 +258,6 @@ LOGFONTA Request(LONG height, LONG weight, const char* family) {
 }
 
 }  // namespace
-
-const Glyph& GlyphOf(FontFace& font, unsigned char byte) {
-    std::optional<Glyph>& slot = font.glyphs[byte];
-    if (slot) return *slot;
-    if (font.face == nullptr) {
-        slot = BuiltinGlyph(byte, font.scale);
-        return *slot;
-    }
-    Glyph glyph;
-    const FT_UInt index = FT_Get_Char_Index(font.face, Cp1252ToCodePoint(byte));
-    if (FT_Load_Glyph(font.face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) == 0) {
-        const FT_GlyphSlot g = font.face->glyph;
-        const FT_Bitmap& bitmap = g->bitmap;
-        glyph.left = g->bitmap_left;
-        glyph.top = g->bitmap_top;
-        glyph.advance = static_cast<int>((g->advance.x + 32) >> 6);
-        if (bitmap.pixel_mode == FT_PIXEL_MODE_GRAY) {
-            glyph.width = static_cast<int>(bitmap.width);
-            glyph.height = static_cast<int>(bitmap.rows);
-            glyph.coverage.resize(static_cast<std::size_t>(glyph.width) * glyph.height);
-            for (int y = 0; y < glyph.height; ++y) {
-                std::memcpy(glyph.coverage.data() + static_cast<std::size_t>(y) * glyph.width,
-                            bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch,
-                            static_cast<std::size_t>(glyph.width));
-            }
-        }
-    }
-    slot = std::move(glyph);
-    return *slot;
-}
 
 HFONT StockFont(int index) {
     static std::map<int, HFONT> fonts;
@@ -271,6 +281,11 @@ HFONT StockFont(int index) {
     const HFONT font(AddObject(MakeFont(request), true));
     fonts[index] = font;
     return font;
+}
+
+std::string FontFileOf(HFONT font) {
+    const FontObject* found = FindObject<FontObject>(font.value);
+    return found != nullptr && found->face != nullptr ? found->face->file : std::string();
 }
 
 FontObject* SelectedFont(HDC dc) {

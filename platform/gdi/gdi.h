@@ -232,7 +232,9 @@ BOOL TextOutA(HDC dc, int x, int y, const char* text, int count);
 /// @param rect    the rectangle, in the context's pixels; with DT_CALCRECT
 ///                its right and bottom become the text's.
 /// @param format  DT_ flags.
-/// @return the text's height in pixels; 0 on failure (unknown context,
+/// @return the text's height in pixels; for single-line text with
+///         DT_VCENTER or DT_BOTTOM, the distance from @p rect's top to the
+///         text's bottom; 0 on failure (unknown context,
 ///         null @p rect, a target that is not a window surface or a 24- or
 ///         32-bit bitmap).
 int DrawTextA(HDC dc, const char* text, int count, RECT* rect, UINT format);

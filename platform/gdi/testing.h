@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "platform/base/types.h"
 
@@ -35,6 +36,10 @@ void ClearFaults();
 // palettes, regions, brushes, fonts), every context and global block freed,
 // no fault set, no observer; the stock objects stay.
 void ResetGdiForTest();
+
+// The file of the font face FONT draws with; empty for the built-in font
+// or an unknown handle.
+std::string FontFileOf(HFONT font);
 
 // True when the region's pixman form passes pixman's own consistency check.
 bool RegionIsValid(HRGN region);

@@ -251,6 +251,9 @@ int DrawTextA(HDC dc, const char* text, int count, RECT* rect, UINT format) {
     }
     const RECT clip = (format & DT_NOCLIP) ? RECT{0, 0, view.width, view.height} : *rect;
     const DeviceContext& context = *FindDC(dc);
+    // Text centred or put at the bottom answers where it ends, measured
+    // from the rectangle's top; other text its height.
+    const int answer = y - rect->top + total;
     for (const PreparedLine& line : lines) {
         const int width = Width(face, line.text);
         int x = rect->left;
@@ -260,7 +263,7 @@ int DrawTextA(HDC dc, const char* text, int count, RECT* rect, UINT format) {
                  font->request.lfUnderline != 0, clip);
         y += lineHeight;
     }
-    return total;
+    return answer;
 }
 
 int FillRect(HDC dc, const RECT* rect, HBRUSH brush) {

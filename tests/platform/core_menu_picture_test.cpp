@@ -32,8 +32,12 @@ constexpr DWORD kFramed = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE;
 
 // A framed top-level window with a current GL context, cleared to blue.
 struct GlWindow {
-    explicit GlWindow(int width = 400, int height = 300) {
-        window = MakeTop(kFramed, 0, 0, width, height);
+    // CLASS_NAME: the window's class (none: the recording class).
+    explicit GlWindow(int width = 400, int height = 300, const char* className = nullptr) {
+        window = className == nullptr
+                     ? MakeTop(kFramed, 0, 0, width, height)
+                     : CreateWindowExA(0, className, "top", kFramed, 0, 0, width, height, HWND(),
+                                       HMENU(), HINSTANCE(), nullptr);
         dc = GetDC(window);
         PIXELFORMATDESCRIPTOR pfd{};
         pfd.nSize = sizeof pfd;
@@ -144,35 +148,129 @@ TEST(PopupMenu, PostsTheCommandAfterInitMenuPopupAndShowsOverThePicture) {
     DestroyMenu(menu);
 }
 
-// The picture under a menu is the one the program presented last, even
-// when the program had begun its next frame before the menu opened (as a
-// menu opened from a key message or from the frame loop finds it). Only a
-// display that keeps the presented picture apart from the drawing buffer
-// can give it back: under X, not offscreen.
-TEST(PopupMenu, ShowsThePictureTheProgramLastPresented) {
-    GlWindow gl;
-    detail::Window* w = detail::FindWindow(gl.window);
-    std::vector<std::uint32_t> probe;
-    if (!backend::Get().readPresented(w->native, 1, 1, &probe)) {
-        GTEST_SKIP() << "the display keeps no presented picture";
+// The menu a window of the class "Opener" opens from its procedure, as
+// programs do: on a key press (K), on a left click and when it is asked
+// for a context menu (a right click).
+struct Opener {
+    HMENU menu;
+    POINT at;  // screen coordinates
+};
+Opener& Opening() {
+    static Opener opener;
+    return opener;
+}
+
+void OpenPopup(HWND w) {
+    TrackPopupMenu(Opening().menu, TPM_LEFTALIGN, Opening().at.x, Opening().at.y, 0, w, nullptr);
+}
+
+LRESULT OpenerProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
+    if ((m == WM_KEYDOWN && wp == 'K') || m == WM_LBUTTONDOWN || m == WM_CONTEXTMENU) {
+        OpenPopup(w);
+        return 0;
     }
-    glClearColor(1, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    SwapBuffers(gl.dc);
-    gl.Pump();
-    // The next frame has begun: the drawing buffer holds green.
-    glClearColor(0, 1, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    const HMENU menu = TestPopup();
-    POINT at{40, 60};
-    ClientToScreen(gl.window, &at);
-    PictureScript script;
-    std::uint32_t beside = 0;
-    script.picture = [&](GlWindow& g) { beside = g.Pixel(300, 200); };
-    RunScript(gl, script);
-    TrackPopupMenu(menu, TPM_RETURNCMD, at.x, at.y, 0, gl.window, nullptr);
-    EXPECT_EQ(beside, 0xFF0000u);
-    DestroyMenu(menu);
+    return DefWindowProcA(w, m, wp, lp);
+}
+
+// The picture under a menu is the one the program presented last, however
+// the menu opens: from a key message, a left click, the frame loop, a right
+// click or the menu bar, each time with the program's next frame begun in
+// the drawing buffer (green over the red it presented). The picture stays
+// under the menu while its highlight moves and comes back whole where the
+// menu was once it closes, in what the loop draws and in what the display
+// then shows. Only a display that keeps the presented picture apart from
+// the drawing buffer can give it back: under X, not offscreen.
+TEST(PopupMenu, ShowsThePictureTheProgramLastPresented) {
+    WNDCLASSA wc;
+    wc.lpfnWndProc = OpenerProc;
+    wc.lpszClassName = "Opener";
+    RegisterClassA(&wc);
+    struct Case {
+        const char* how;
+        bool bar;
+        // Opens the menu (over the window W), and what the menu loop gets
+        // first, if anything (the release of a button held when it opened).
+        std::function<void(HWND w)> open;
+        std::function<void(HWND w)> first;
+    };
+    const std::function<void(HWND)> none;
+    const Case cases[] = {
+        {"a key press", false, [](HWND w) { Key(w, 'K'); }, none},
+        {"a left click", false,
+         [](HWND w) { input::MouseButton(w, input::Button::Left, true, 300, 250); },
+         [](HWND w) { input::MouseButton(w, input::Button::Left, false, 300, 250); }},
+        {"the frame loop", false, OpenPopup, none},
+        {"a right click", false,
+         [](HWND w) {
+             input::MouseButton(w, input::Button::Right, true, 300, 250);
+             input::MouseButton(w, input::Button::Right, false, 300, 250);
+         },
+         none},
+        {"the menu bar", true,
+         [](HWND w) {
+             Key(w, VK_F10);
+             Key(w, VK_DOWN);
+         },
+         none},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        GlWindow gl(400, 300, "Opener");
+        detail::Window* w = detail::FindWindow(gl.window);
+        std::vector<std::uint32_t> probe;
+        if (!backend::Get().readPresented(w->native, 1, 1, &probe)) {
+            GTEST_SKIP() << "the display keeps no presented picture";
+        }
+        const HMENU bar = c.bar ? ziru::test::AddTestBar(gl.window) : HMENU();
+        Opening().menu = TestPopup();
+        Opening().at = POINT{40, 60};
+        ClientToScreen(gl.window, &Opening().at);
+        // A point inside the open menu (native coordinates), on an item
+        // not highlighted when it opens: the pop-up's first item, or the
+        // second of the bar's first menu (the first is highlighted), which
+        // drops below the bar.
+        const int barHeight = detail::MenuBarHeightOf(gl.window);
+        const int item = ziru::test::ItemHeight();
+        const POINT inside = c.bar ? POINT{10, barHeight + 3 + item + item / 2}
+                                   : ziru::test::ItemPoint(gl.window, Opening().at, 0);
+        glClearColor(1, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        SwapBuffers(gl.dc);
+        gl.Pump();
+        // The next frame has begun: the drawing buffer holds green.
+        glClearColor(0, 1, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+
+        std::vector<std::uint32_t> beside, under;
+        PictureScript script;
+        if (c.first) script.steps.push_back([&] { c.first(gl.window); });
+        // The highlight moves: the menu is drawn again over the picture.
+        script.steps.push_back([&] { Key(gl.window, VK_DOWN); });
+        detail::SetCompositeHook([&](HWND) {
+            beside.push_back(gl.Pixel(300, 200));
+            under.push_back(gl.Pixel(inside.x, inside.y));
+            script.Next(gl.window);
+        });
+        c.open(gl.window);
+        ziru::test::Commands();
+        ASSERT_GE(beside.size(), 3u) << "the menu was shown, moved and closed";
+        for (std::uint32_t pixel : beside) EXPECT_EQ(pixel, 0xFF0000u);
+        EXPECT_EQ(under.front(), kMenuGrey) << "the menu is open over the picture";
+        EXPECT_EQ(under.back(), 0xFF0000u) << "the picture where the menu was";
+        // What the display shows once the menu has gone.
+        const RECT native = detail::NativeScreenRect(*w);
+        std::vector<std::uint32_t> shown;
+        ASSERT_TRUE(backend::Get().readPresented(w->native, native.right - native.left,
+                                                 native.bottom - native.top, &shown));
+        const auto at = [&](int x, int y) {
+            return shown[static_cast<std::size_t>(y) * (native.right - native.left) + x] &
+                   0xFFFFFFu;
+        };
+        EXPECT_EQ(at(inside.x, inside.y), 0xFF0000u);
+        EXPECT_EQ(at(300, 200), 0xFF0000u);
+        DestroyMenu(Opening().menu);
+        if (bar) DestroyMenu(bar);
+    }
 }
 
 // ===== The menu bar ========================================================

@@ -22,9 +22,22 @@ inline std::vector<Logged>& Log() {
     return log;
 }
 
+// The status bars to which the recording procedure passes on their
+// parent's WM_SIZE, as a program with a status bar does.
+inline std::vector<platform::HWND>& SizeForwardedTo() {
+    static std::vector<platform::HWND> bars;
+    return bars;
+}
+
 inline platform::LRESULT RecordingProc(platform::HWND w, platform::UINT m, platform::WPARAM wp,
                                        platform::LPARAM lp) {
     Log().push_back({w, m, wp, lp});
+    if (m == platform::WM_SIZE) {
+        for (platform::HWND bar : SizeForwardedTo()) {
+            if (platform::GetParent(bar) == w)
+                platform::SendMessageA(bar, platform::WM_SIZE, wp, lp);
+        }
+    }
     return platform::DefWindowProcA(w, m, wp, lp);
 }
 

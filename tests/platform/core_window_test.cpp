@@ -183,6 +183,7 @@ TEST(CoreWindow, TheStartupShowCommandShowsAWindow) {
 TEST(CoreWindow, AWindowCoveringTheScreenKeepsCoveringItWhenItChanges) {
     const HWND full = MakeTop(WS_POPUP | WS_BORDER, 0, 0, 1024, 768);
     const HWND status = CreateStatusWindowA(WS_CHILD | WS_VISIBLE, "", full, 7);
+    ziru::test::SizeForwardedTo() = {status};
     const HWND framed = MakeTop(WS_POPUP | WS_CAPTION, 10, 10, 300, 200);
     const HWND child = MakeChild(framed, 3, 0, 0, 50, 50);
     ziru::test::Drain();
@@ -203,7 +204,8 @@ TEST(CoreWindow, AWindowCoveringTheScreenKeepsCoveringItWhenItChanges) {
         EXPECT_EQ(r.bottom, step.height);
         GetWindowRect(framed, &r);
         EXPECT_EQ(r.right - r.left, 300);
-        // The status bar keeps to the bottom of the new client area.
+        // The status bar, told by its parent, keeps to the bottom of the
+        // new client area.
         RECT bar;
         GetWindowRect(status, &bar);
         EXPECT_EQ(bar.left, 1);
@@ -233,19 +235,22 @@ TEST(CoreWindow, AWindowCoveringTheScreenKeepsCoveringItWhenItChanges) {
     }
     DestroyWindow(framed);
     DestroyWindow(full);
+    ziru::test::SizeForwardedTo().clear();
 }
 
 // The window manager puts the window elsewhere, with another size (a tiling
 // manager's tile), then back where it was asked for: each time the window
 // takes that place with its frame and menu bar around the client area,
-// hears its new client size once, and its status bar keeps to the bottom
-// edge, as wide as the client area. The same place again changes nothing.
+// hears its new client size once, and its status bar (to which the
+// procedure forwards it) keeps to the bottom edge, as wide as the client
+// area. The same place again changes nothing.
 TEST(CoreWindow, AWindowTakesThePlaceTheManagerGivesIt) {
     const HWND w = MakeTop(WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0, 800, 600);
     const HMENU menu = CreateMenu();
     AppendMenuA(menu, MF_STRING, 1, "&File");
     SetMenu(w, menu);
     const HWND status = CreateStatusWindowA(WS_CHILD | WS_VISIBLE, "", w, 2);
+    ziru::test::SizeForwardedTo() = {status};
     ziru::test::Drain();
     RECT client;
     GetClientRect(w, &client);
@@ -294,6 +299,50 @@ TEST(CoreWindow, AWindowTakesThePlaceTheManagerGivesIt) {
     }
     DestroyWindow(w);
     DestroyMenu(menu);
+    ziru::test::SizeForwardedTo().clear();
+}
+
+// A subclassing procedure: answers WM_USER + 1 itself and passes the rest
+// to the procedure it replaced.
+WNDPROC& Replaced() {
+    static WNDPROC replaced;
+    return replaced;
+}
+
+LRESULT Subclass(HWND w, UINT m, WPARAM wp, LPARAM lp) {
+    if (m == WM_USER + 1) return 42;
+    return CallWindowProcA(Replaced(), w, m, wp, lp);
+}
+
+// A program takes over a window's procedure and hands on what it does not
+// answer; the window keeps a value of the program's own. Unknown windows and
+// indexes, and a null procedure, change nothing and answer 0.
+TEST(CoreWindow, AProgramSubclassesAWindowAndKeepsAValueInIt) {
+    const HWND w = MakeTop(WS_POPUP, 0, 0, 100, 100);
+    const LONG_PTR recording = GetWindowLongPtrA(w, GWLP_WNDPROC);
+    ASSERT_NE(recording, 0);
+    Replaced() = reinterpret_cast<WNDPROC>(recording);
+    EXPECT_EQ(SetWindowLongPtrA(w, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Subclass)), recording);
+    EXPECT_EQ(GetWindowLongPtrA(w, GWLP_WNDPROC), reinterpret_cast<LONG_PTR>(Subclass));
+    Log().clear();
+    EXPECT_EQ(SendMessageA(w, WM_USER + 1, 0, 0), 42);
+    EXPECT_TRUE(Log().empty()) << "answered by the new procedure alone";
+    PostMessageA(w, WM_USER + 2, 7, 0);
+    MSG msg;
+    while (PeekMessageA(&msg, HWND(), 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    ASSERT_EQ(LoggedOf({WM_USER + 2}).size(), 1u) << "passed on to the one it replaced";
+
+    EXPECT_EQ(SetWindowLongPtrA(w, GWLP_WNDPROC, 0), 0);
+    EXPECT_EQ(GetWindowLongPtrA(w, GWLP_WNDPROC), reinterpret_cast<LONG_PTR>(Subclass));
+    EXPECT_EQ(SetWindowLongPtrA(w, GWLP_USERDATA, 1234), 0);
+    EXPECT_EQ(SetWindowLongPtrA(w, GWLP_USERDATA, 5678), 1234);
+    EXPECT_EQ(GetWindowLongPtrA(w, GWLP_USERDATA), 5678);
+    EXPECT_EQ(SetWindowLongPtrA(w, 12345, 1), 0);
+    EXPECT_EQ(GetWindowLongPtrA(w, 12345), 0);
+    EXPECT_EQ(SetWindowLongPtrA(HWND(0xBAD), GWLP_USERDATA, 1), 0);
+    EXPECT_EQ(GetWindowLongPtrA(HWND(0xBAD), GWLP_USERDATA), 0);
+    EXPECT_EQ(CallWindowProcA(nullptr, w, WM_USER + 1, 0, 0), 0);
+    DestroyWindow(w);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ struct FontCell {
 
 inline constexpr FontCell kDefaultFamilyCells[] = {
     {0, 12, 3},   {-8, 8, 2},   {-12, 12, 3}, {-13, 13, 4}, {-16, 15, 4},
-    {-20, 19, 5}, {-26, 25, 7}, {20, 16, 5},  {30, 24, 7},
+    {-20, 19, 5}, {-26, 25, 7}, {20, 16, 4},  {30, 24, 6},
 };
 
 // The font of a cell's request: the default GUI font, or DejaVu Sans at

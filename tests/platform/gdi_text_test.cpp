@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -93,14 +94,15 @@ p::SIZE Extent(p::HDC dc, const char* text) {
 }
 
 TEST(GdiText, HeightFollowsTheRequest) {
-    // Negative: the em height; positive: the cell height.
+    // Negative: the em height; positive: the cell height, exactly.
     struct Case {
         int height;
         int em;    // expected tmHeight - tmInternalLeading, 0: not checked
         int cell;  // expected tmHeight, 0: not checked
     };
     for (const Case c :
-         {Case{-10, 10, 0}, Case{-12, 12, 0}, Case{-24, 24, 0}, Case{16, 0, 16}, Case{30, 0, 30}}) {
+         {Case{-10, 10, 0}, Case{-12, 12, 0}, Case{-24, 24, 0}, Case{8, 0, 8}, Case{14, 0, 14},
+          Case{16, 0, 16}, Case{20, 0, 20}, Case{21, 0, 21}, Case{30, 0, 30}, Case{72, 0, 72}}) {
         const p::HFONT font =
             p::CreateFontA(c.height, 0, 0, 0, p::FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "DejaVu Sans");
         ASSERT_TRUE(font);
@@ -112,9 +114,72 @@ TEST(GdiText, HeightFollowsTheRequest) {
             EXPECT_EQ(tm.tmHeight - tm.tmInternalLeading, c.em) << c.height;
         }
         if (c.cell) {
-            EXPECT_NEAR(tm.tmHeight, c.cell, 1) << c.height;
+            EXPECT_EQ(tm.tmHeight, c.cell) << c.height;
         }
         EXPECT_EQ(Extent(canvas.dc, "Ag").cy, tm.tmHeight);
+        p::DeleteObject(p::AsObject(font));
+    }
+}
+
+// The ink of the tallest and deepest letters (accented capitals, the ring
+// of Å, descenders) lies inside the cell the metrics describe, whether the
+// font was asked for by its em or by its cell.
+TEST(GdiText, GlyphsStayInsideTheirCell) {
+    for (const int height : {8, 10, 14, 15, 16, 20, 24, 28, 30, 32, -8, -12, -14, -24}) {
+        const p::HFONT font =
+            p::CreateFontA(height, 0, 0, 0, p::FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "DejaVu Sans");
+        Canvas canvas(400, 100, font);
+        p::SetTextColor(canvas.dc, 0);
+        p::TEXTMETRICA tm;
+        p::GetTextMetricsA(canvas.dc, &tm);
+        p::TextOutA(canvas.dc, 2, 20, "\xC9\xC5\xC0\xD1\xC7\xD6gj|", -1);
+        const p::RECT ink = canvas.Ink();
+        EXPECT_GE(ink.top, 20) << height;
+        EXPECT_LE(ink.bottom, 20 + tm.tmHeight) << height;
+        // The accents are there: the ink reaches the cell's top rows.
+        EXPECT_LE(ink.top, 20 + tm.tmHeight / 8) << height;
+        p::DeleteObject(p::AsObject(font));
+    }
+}
+
+// A character the chosen font has no glyph for is drawn from another
+// installed font that has it, not as the font's missing-character box (a
+// hollow rectangle standing on the baseline, as tall as a capital).
+TEST(GdiText, MissingGlyphsComeFromAnotherInstalledFont) {
+    struct Case {
+        const char* family;
+        int weight;
+        const char* text;
+        const char* file;  // the font fontconfig gives, which lacks the glyph
+        std::function<bool(const Canvas&, const p::RECT&, int baseline)> drawn;
+        const char* what;
+    };
+    const std::vector<Case> cases = {
+        {"DejaVu Sans", 200 /* extra light */, "\x95", "DejaVuSans-ExtraLight.ttf",
+         [](const Canvas& c, const p::RECT& ink, int) {
+             return c.At((ink.left + ink.right) / 2, (ink.top + ink.bottom) / 2) != 0xFFFFFF;
+         },
+         "a bullet, filled in its middle"},
+        {"DejaVu Math TeX Gyre", p::FW_NORMAL, "\xB2", "DejaVuMathTeXGyre.ttf",
+         [](const Canvas&, const p::RECT& ink, int baseline) { return ink.bottom < baseline - 4; },
+         "a superscript two, clear of the baseline"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const p::HFONT font =
+            p::CreateFontA(-20, 0, 0, 0, c.weight, 0, 0, 0, 0, 0, 0, 0, 0, c.family);
+        if (p::detail::FontFileOf(font).find(c.file) == std::string::npos) {
+            p::DeleteObject(p::AsObject(font));
+            GTEST_SKIP() << c.file << " is not installed (Debian: fonts-dejavu-extra)";
+        }
+        Canvas canvas(60, 40, font);
+        p::SetTextColor(canvas.dc, 0);
+        p::TEXTMETRICA tm;
+        p::GetTextMetricsA(canvas.dc, &tm);
+        p::TextOutA(canvas.dc, 4, 4, c.text, -1);
+        const p::RECT ink = canvas.Ink();
+        ASSERT_LT(ink.left, ink.right) << "nothing drawn";
+        EXPECT_TRUE(c.drawn(canvas, ink, 4 + tm.tmAscent));
         p::DeleteObject(p::AsObject(font));
     }
 }
@@ -193,9 +258,7 @@ TEST(GdiText, DrawTextAlignsInItsRectangle) {
         p::SetTextColor(canvas.dc, 0);
         p::RECT rect{20, 0, 180, 40};
         const p::SIZE size = Extent(canvas.dc, "Sway");
-        EXPECT_EQ(
-            p::DrawTextA(canvas.dc, "Sway", -1, &rect, c.format | p::DT_SINGLELINE | p::DT_VCENTER),
-            size.cy);
+        p::DrawTextA(canvas.dc, "Sway", -1, &rect, c.format | p::DT_SINGLELINE | p::DT_VCENTER);
         const p::RECT ink = canvas.Ink();
         ASSERT_LT(ink.left, ink.right) << c.name;
         int expectedLeft = 20;
@@ -209,6 +272,37 @@ TEST(GdiText, DrawTextAlignsInItsRectangle) {
         EXPECT_GE(ink.top, cellTop) << c.name;
         EXPECT_LE(ink.bottom, cellTop + size.cy) << c.name;
     }
+}
+
+// DrawTextA answers the text's height, or, for single-line text centred or
+// put at the bottom, how far below the rectangle's top the text ends.
+TEST(GdiText, DrawTextAnswersWhereTheTextEnds) {
+    const p::HFONT font =
+        p::CreateFontA(-16, 0, 0, 0, p::FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "DejaVu Sans");
+    Canvas canvas(200, 140, font);
+    const int cell = Extent(canvas.dc, "Sway").cy;
+    ASSERT_EQ(cell, 19);
+    struct Case {
+        const char* text;
+        p::UINT format;
+        p::LONG top;
+        int answer;
+    };
+    for (const Case c : {
+             Case{"Sway", p::DT_SINGLELINE | p::DT_VCENTER, 0, 59},
+             Case{"Sway", p::DT_SINGLELINE | p::DT_VCENTER, 10, 59},
+             Case{"Sway", p::DT_SINGLELINE | p::DT_BOTTOM, 0, 100},
+             Case{"Sway", p::DT_SINGLELINE, 0, 19},
+             // Centring and the bottom belong to single lines only.
+             Case{"Sway", p::DT_VCENTER, 0, 19},
+             Case{"Sway\nSway", p::DT_BOTTOM, 0, 38},
+             Case{"Sway", p::DT_SINGLELINE | p::DT_VCENTER | p::DT_CALCRECT, 0, 19},
+         }) {
+        p::RECT rect{0, c.top, 200, c.top + 100};
+        EXPECT_EQ(p::DrawTextA(canvas.dc, c.text, -1, &rect, c.format), c.answer)
+            << c.format << " from " << c.top;
+    }
+    p::DeleteObject(p::AsObject(font));
 }
 
 TEST(GdiText, DrawTextClipsToItsRectangleUnlessAsked) {

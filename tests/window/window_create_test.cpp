@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "buttons/hoverbutton.h"
 #include "platform/core/input.h"
@@ -223,6 +224,34 @@ TEST_F(Create, StatusBarShowsItsTextAndParts) {
     EXPECT_EQ(EDGES[2], -1);
     DELETEOGLWINDOW();
     EXPECT_FALSE(IsWindow(HSTATUS));
+}
+
+// The window procedure forwards WM_SIZE to the status bar, which keeps to
+// the bottom of the client area when a menu bar comes or goes and when the
+// window takes another size.
+TEST_F(Create, StatusBarKeepsToTheBottomOfTheClientArea) {
+    SHOWSTATUSBAR = true;
+    ASSERT_TRUE(CREATEOGLWINDOW(kTitle, 640, 480, 32, false));
+    const auto gapBelow = [] {
+        RECT client;
+        GetClientRect(HWINDOW, &client);
+        POINT corner{client.right, client.bottom};
+        ClientToScreen(HWINDOW, &corner);
+        RECT bar;
+        GetWindowRect(HSTATUS, &bar);
+        return std::pair<int, int>(corner.y - bar.bottom, corner.x - bar.right);
+    };
+    ASSERT_EQ(gapBelow(), std::make_pair(0, 0));
+    const HMENU menu = CreateMenu();
+    AppendMenuA(menu, MF_STRING, 1, "&Go");
+    SetMenu(HWINDOW, menu);
+    EXPECT_EQ(gapBelow(), std::make_pair(0, 0)) << "after a menu bar came";
+    MoveWindow(HWINDOW, 0, 0, 800, 600, TRUE);
+    EXPECT_EQ(gapBelow(), std::make_pair(0, 0)) << "after the window grew";
+    SetMenu(HWINDOW, HMENU());
+    EXPECT_EQ(gapBelow(), std::make_pair(0, 0)) << "after the menu bar went";
+    DestroyMenu(menu);
+    DELETEOGLWINDOW();
 }
 
 TEST_F(Create, SecondWindowFailsAtRegistration) {
