@@ -98,6 +98,10 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine
         TranslateMessage(&msg);
         DispatchMessage(&msg);
     }
+    // Subclassing, as programs hook a procedure they did not write.
+    WNDPROC previous = (WNDPROC)GetWindowLongPtr(hWnd, GWLP_WNDPROC);
+    SetWindowLongPtr(hWnd, GWLP_WNDPROC, (LONG_PTR)WndProc);
+    CallWindowProc(previous, hWnd, WM_NULL, 0, 0);
     PostMessage(hWnd, WM_CLOSE, 0, 0);
     SendMessage(hWnd, WM_CLOSE, 0, 0);
     UnregisterClass("OpenGL", hInstance);

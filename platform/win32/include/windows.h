@@ -209,6 +209,7 @@ inline HWND CreateWindowA(LPCSTR className, LPCSTR title, DWORD style, int x, in
 /// @name The neutral calls: the ANSI ones
 /// @{
 #define AppendMenu AppendMenuA  ///< The neutral calls: the ANSI ones.
+#define CallWindowProc CallWindowProcA
 #define ChangeDisplaySettings ChangeDisplaySettingsA
 #define CreateFont CreateFontA
 #define CreateFontIndirect CreateFontIndirectA
@@ -227,6 +228,7 @@ inline HWND CreateWindowA(LPCSTR className, LPCSTR title, DWORD style, int x, in
 #define GetProp GetPropA
 #define GetTextExtentPoint32 GetTextExtentPoint32A
 #define GetTextMetrics GetTextMetricsA
+#define GetWindowLongPtr GetWindowLongPtrA
 #define GetWindowText GetWindowTextA
 #define InsertMenu InsertMenuA
 #define InsertMenuItem InsertMenuItemA
@@ -243,6 +245,7 @@ inline HWND CreateWindowA(LPCSTR className, LPCSTR title, DWORD style, int x, in
 #define RemoveProp RemovePropA
 #define SendMessage SendMessageA
 #define SetProp SetPropA
+#define SetWindowLongPtr SetWindowLongPtrA
 #define SetWindowText SetWindowTextA
 #define TextOut TextOutA
 #define UnregisterClass UnregisterClassA
