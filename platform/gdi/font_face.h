@@ -4,6 +4,7 @@
 // font, and its glyphs rendered once per byte. Private to platform/gdi.
 #pragma once
 
+#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -67,6 +68,18 @@ struct FontFace {
 // face: from the face, else from another installed font that has the
 // character, else the face's own missing-character box.
 const Glyph& GlyphOf(FontFace& font, unsigned char byte);
+
+// A font file and the index of the face in it, as fontconfig names them.
+struct FontFile {
+    std::string path;
+    int index = 0;
+};
+
+// A fontconfig request for a scalable face of FAMILY (UTF-8), WEIGHT (as
+// fonts count it, 100 to 900) and slant, with the configuration's
+// substitutions done, ready to match or sort; the caller destroys it
+// (FcPatternDestroy). Fontconfig must have been started (FcInit).
+FcPattern* NewFontRequest(const std::string& family, int weight, bool italic);
 
 // The FreeType library every face is opened with; null when FreeType could
 // not start.

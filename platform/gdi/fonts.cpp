@@ -57,6 +57,17 @@ FT_Library FreeTypeLibrary() {
     return library;
 }
 
+FcPattern* NewFontRequest(const std::string& family, int weight, bool italic) {
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(pattern, FC_WEIGHT, FcWeightFromOpenType(weight));
+    FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    return pattern;
+}
+
 namespace {
 
 constexpr int kDefaultEm = 12;
@@ -64,10 +75,6 @@ constexpr char kDefaultFamily[] = "DejaVu Sans";
 
 // The file and face index fontconfig picks for a family, weight and slant.
 // Matching reads the font configuration, so each request is matched once.
-struct FontFile {
-    std::string path;
-    int index = 0;
-};
 
 std::optional<FontFile> MatchFont(const std::string& family, int weight, bool italic) {
     using Key = std::tuple<std::string, int, bool>;
@@ -76,13 +83,7 @@ std::optional<FontFile> MatchFont(const std::string& family, int weight, bool it
     if (auto it = matched.find(key); it != matched.end()) return it->second;
     std::optional<FontFile> result;
     if (FcInit()) {
-        FcPattern* pattern = FcPatternCreate();
-        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-        FcPatternAddInteger(pattern, FC_WEIGHT, FcWeightFromOpenType(weight));
-        FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-        FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-        FcDefaultSubstitute(pattern);
+        FcPattern* pattern = NewFontRequest(family, weight, italic);
         FcResult outcome = FcResultNoMatch;
         FcPattern* font = FcFontMatch(nullptr, pattern, &outcome);
         FcChar8* file = nullptr;

@@ -26,22 +26,11 @@ namespace ziru::platform::detail {
 
 namespace {
 
-struct FontFile {
-    std::string path;
-    int index = 0;
-};
-
 // The first font fontconfig sorts after the request that has CHARACTER.
 std::optional<FontFile> SortedFontWith(const std::string& family, int weight, bool italic,
                                        char32_t character) {
     if (!FcInit()) return std::nullopt;
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcPatternAddInteger(pattern, FC_WEIGHT, FcWeightFromOpenType(weight));
-    FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
+    FcPattern* pattern = NewFontRequest(family, weight, italic);
     FcResult outcome = FcResultNoMatch;
     FcFontSet* sorted = FcFontSort(nullptr, pattern, FcFalse, nullptr, &outcome);
     std::optional<FontFile> found;
