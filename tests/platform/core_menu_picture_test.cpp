@@ -18,6 +18,7 @@
 #include "platform/win.h"
 #include "tests/platform/core_menu_support.h"
 #include "tests/platform/core_support.h"
+#include "tests/platform/gl_window_support.h"
 
 namespace {
 
@@ -39,14 +40,7 @@ struct GlWindow {
                      : CreateWindowExA(0, className, "top", kFramed, 0, 0, width, height, HWND(),
                                        HMENU(), HINSTANCE(), nullptr);
         dc = GetDC(window);
-        PIXELFORMATDESCRIPTOR pfd{};
-        pfd.nSize = sizeof pfd;
-        pfd.nVersion = 1;
-        pfd.dwFlags = PFD_DOUBLEBUFFER | PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL;
-        pfd.cColorBits = 32;
-        SetPixelFormat(dc, ChoosePixelFormat(dc, &pfd), &pfd);
-        rc = wglCreateContext(dc);
-        wglMakeCurrent(dc, rc);
+        rc = ziru::test::MakeGlCurrent(dc);
         Clear();
     }
     ~GlWindow() {

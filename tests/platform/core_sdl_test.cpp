@@ -12,6 +12,7 @@
 #include "platform/sdl/testing.h"
 #include "platform/win.h"
 #include "tests/platform/core_support.h"
+#include "tests/platform/gl_window_support.h"
 
 namespace {
 
@@ -70,14 +71,7 @@ GlWindow MakeGlWindow() {
     GlWindow made;
     made.window = ziru::test::MakeTop(WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0, 120, 90);
     made.dc = GetDC(made.window);
-    PIXELFORMATDESCRIPTOR pfd{};
-    pfd.nSize = sizeof(pfd);
-    pfd.nVersion = 1;
-    pfd.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
-    pfd.cColorBits = 32;
-    SetPixelFormat(made.dc, ChoosePixelFormat(made.dc, &pfd), &pfd);
-    made.context = wglCreateContext(made.dc);
-    wglMakeCurrent(made.dc, made.context);
+    made.context = ziru::test::MakeGlCurrent(made.dc);
     return made;
 }
 

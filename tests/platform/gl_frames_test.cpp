@@ -14,6 +14,7 @@
 #include "platform/win.h"
 #include "support/gl_recorder.h"
 #include "tests/platform/core_support.h"
+#include "tests/platform/gl_window_support.h"
 
 namespace {
 
@@ -24,14 +25,7 @@ struct GlWindow {
     GlWindow() {
         window = ziru::test::MakeTop(WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0, 400, 300);
         dc = GetDC(window);
-        PIXELFORMATDESCRIPTOR pfd{};
-        pfd.nSize = sizeof pfd;
-        pfd.nVersion = 1;
-        pfd.dwFlags = PFD_DOUBLEBUFFER | PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL;
-        pfd.cColorBits = 32;
-        SetPixelFormat(dc, ChoosePixelFormat(dc, &pfd), &pfd);
-        rc = wglCreateContext(dc);
-        wglMakeCurrent(dc, rc);
+        rc = ziru::test::MakeGlCurrent(dc);
     }
     ~GlWindow() {
         wglMakeCurrent(dc, HGLRC());
